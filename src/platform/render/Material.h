@@ -13,6 +13,8 @@ namespace ridgerun {
 class Element;
 class Texture;
 
+enum class Shader { lit, unlit, water };
+
 enum class Blend {
     opaque,
     cutout,       ///< Opaque, with holes where alpha is below one half.
@@ -49,11 +51,12 @@ struct Material {
 
     std::string name;
     Color color{1, 1, 1, 1};
+    Color emission{0, 0, 0, 1};        ///< Added to the light that falls on it.
     std::shared_ptr<Texture> texture;  ///< May be null. Sampled at uv * tiling + offset, repeating.
     Vec2 tiling{1};
     Vec2 offset{0};
     Blend blend = Blend::opaque;
-    bool lit = true;
+    Shader shader = Shader::lit;
     bool fogged = true;
     bool twoSided = false;
     float gloss = 0;                                    ///< Strength of the sun's highlight, 0 to 1.

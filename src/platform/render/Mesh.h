@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/render/Upload.h"
 
 namespace ridgerun {
 
@@ -35,6 +36,7 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  ///< Three to a triangle.
+    Upload uploaded;
 
     bool empty() const { return indices.empty(); }
     std::size_t triangleCount() const { return indices.size() / 3; }

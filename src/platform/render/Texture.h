@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/render/Upload.h"
 
 namespace ridgerun {
 
@@ -40,6 +41,8 @@ public:
     int height() const { return rows; }
     Vec2 size() const { return Vec2(columns, rows); }
     const Image& image() const;
+
+    Upload uploaded;
 
 private:
     std::string path;
