@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ridgerun {
+
+/// All that the game remembers between launches: ints and strings under string keys.
+///
+/// Reads and writes go to memory, and `commit` stores the writes of a whole frame together. A key has
+/// one type at a time: read as the other type, it gives the fallback. Until `open` nothing is stored.
+class SettingsStore {
+public:
+    static int getInt(std::string_view key, int fallback = 0);
+    static std::string getString(std::string_view key, std::string_view fallback = {});
+    static void setInt(std::string_view key, int value);
+    static void setString(std::string_view key, std::string_view value);
+    static bool has(std::string_view key);
+    static void remove(std::string_view key);
+
+    /// The value as text, whichever its type.
+    static std::optional<std::string> asText(std::string_view key);
+
+    /// Loads the settings kept in `folder` and holds the folder until the launch ends.
+    /// Throws `Fault` if another copy of the game holds it.
+    static void open(const std::filesystem::path& folder);
+
+    /// The folder given to `open`, for data that lives beside the settings; empty before.
+    static const std::filesystem::path& folder();
+
+    /// Ends a frame. Writes that cannot be stored stay in memory and are tried again a second later.
+    static void commit();
+};
+
+}  // namespace ridgerun
