@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/base/Math.h"
+#include "platform/render/Upload.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace ridgerun {
+
+/// A square picture that a camera draws and a material shows.
+struct RenderTexture {
+    std::string name;
+    int size = 0;
+    Upload uploaded;
+};
+
+/// What a camera wipes before it draws. `depth` lays its view over those of earlier cameras.
+enum class Clear { sky, color, depth, nothing };
+
+/// Looks along its object's +z. Screen points are pixels from the bottom left, viewport points fractions
+/// of the screen; the z of both is the distance in front of the camera, in world units.
+class Camera final : public Component {
+public:
+    struct Ray {
+        Vec3 origin{0};
+        Vec3 direction{0, 0, 1};
+        Vec3 at(float distance) const { return origin + direction * distance; }
+    };
+
+    /// Makes a camera show what `source` sees in a mirror, and nothing that lies behind the glass.
+    struct Mirror {
+        Ref<Camera> source;
+        Vec3 point{0};
+        Vec3 normal{0, 1, 0};
+    };
+
+    static void describe(Schema<Camera>& schema);
+
+    /// The enabled camera of an active object tagged "MainCamera"; empty if there is none.
+    static Ref<Camera> main();
+
+    float aspect() const;
+    Mat4 viewMatrix() const;
+    Mat4 projectionMatrix() const;
+    bool sees(int layer) const { return (layerMask >> layer) & 1; }
+
+    Vec3 worldToViewport(Vec3 point) const;
+    Vec3 worldToScreen(Vec3 point) const;
+    Vec3 viewportToWorld(Vec3 point) const;
+    Vec3 screenToWorld(Vec3 point) const;
+    /// Starts on the near plane.
+    Ray rayThrough(Vec2 screenPoint) const;
+
+    float fieldOfView = 60;  ///< Vertical, in degrees.
+    bool orthographic = false;
+    float orthographicSize = 5;  ///< Half the height of the view.
+    float nearPlane = 0.3f;
+    float farPlane = 2000;
+    float depth = 0;  ///< Cameras draw in rising order.
+    Clear clear = Clear::sky;
+    Color background{0.1f, 0.11f, 0.14f, 1};  ///< Also stands in for a missing sky.
+    std::uint32_t layerMask = ~0u;            ///< Bit n lets layer n be seen.
+
+    std::shared_ptr<RenderTexture> target;  ///< Drawn into in place of the screen.
+    std::optional<Mirror> mirror;
+    bool invertCulling = false;  ///< A mirrored view needs this: it turns every triangle over.
+};
+
+}  // namespace ridgerun

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/Math.h"
+
+/// The one surface that the game draws on: a window, or a picture in memory.
+/// No GL context exists until a window is opened or the first frame is begun.
+namespace ridgerun::display {
+
+/// Opens a resizable window. Throws a one-line `Fault` where there is no display or no OpenGL ES 3.
+void openWindow(const std::string& title, int width, int height);
+
+/// Software rasterisers are too slow to multisample a moving picture, but a still can afford it.
+enum class Smoothing { whereFast, always };
+
+/// Draws into memory from now on. This is the state at launch, at 1280 x 720.
+void useOffscreen(int width, int height, Smoothing smoothing = Smoothing::always);
+
+bool hasWindow();
+
+/// In pixels. Screen positions everywhere are pixels from the bottom left corner.
+Vec2 size();
+int width();
+int height();
+float aspect();
+
+/// Makes the screen the drawing target, all of it, and clears it.
+void beginFrame();
+
+/// Makes the screen the target again after drawing into a texture.
+void bindScreen();
+
+/// Shows the frame. With no window, waits until it is drawn.
+void present();
+
+/// The frame drawn since `beginFrame`; take it before `present`.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::string rgba;  ///< Four bytes a pixel, top row first.
+
+    /// From the bottom left, as on the screen.
+    Color at(int x, int y) const;
+    /// Throws a `Fault` when the file cannot be written.
+    void savePng(const std::filesystem::path& file) const;
+};
+Screenshot screenshot();
+
+}  // namespace ridgerun::display

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/Drawable.h"
+#include "platform/render/Model.h"
+#include "platform/scene/Tintable.h"
+
+namespace ridgerun {
+
+/// Draws a model at its object. In a scene: `<object model="props/Cactus"/>`, or `<Renderer model="..."/>`,
+/// or a `<Renderer>` with shapes inside. It has one material for each part of the model.
+class Renderer : public Drawable, public Tintable {
+public:
+    static void describe(Schema<Renderer>& schema);
+
+    const std::shared_ptr<Model>& model() const { return shown; }
+    /// The materials become the model's again. Null draws nothing.
+    void setModel(std::shared_ptr<Model> model);
+
+    std::size_t materialCount() const { return slots.size(); }
+    /// The material in use; a change to it shows on everything that shares it.
+    const std::shared_ptr<Material>& sharedMaterial(std::size_t index = 0) const;
+    void setSharedMaterial(std::shared_ptr<Material> material, std::size_t index = 0);
+    /// This renderer's own copy, made on first use and named "... (Instance)".
+    Material& material(std::size_t index = 0);
+
+    /// Shows `texture` on every part, through the own materials.
+    void setTexture(const std::shared_ptr<Texture>& texture);
+
+    /// The first material's colour. Setting it colours all; below full alpha even opaque ones fade.
+    Color tint() const override;
+    void setTint(Color color) override;
+
+    /// In the world.
+    Bounds bounds() const;
+
+    void submit(DrawList& list) override;
+
+    /// Set by a `StaticGeometry` above, which then draws the model in this renderer's place.
+    bool merged = false;
+
+private:
+    struct Slot {
+        std::shared_ptr<Material> material;
+        const Renderer* owner = nullptr;  ///< Who made the copy: a clone must make its own.
+    };
+
+    std::shared_ptr<Model> shown;
+    std::vector<Slot> slots;
+};
+
+}  // namespace ridgerun

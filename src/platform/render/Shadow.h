@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ridgerun {
+
+/// Lets the renderers of this object and of those below it throw a shadow on whatever is under them.
+/// Meant for the few things that the eye follows: each shadow draws its casters a second time.
+class Shadow final : public Component {
+public:
+    static void describe(Schema<Shadow>& schema);
+
+    float strength = 0.55f;
+    float reach = 14;  ///< How far below the casters it has faded away.
+};
+
+}  // namespace ridgerun
