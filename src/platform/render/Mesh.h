@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -29,6 +30,8 @@ struct Vertex {
     Vec3 normal{0, 1, 0};
     Vec2 uv{0};               ///< (0, 0) is the picture's top left corner.
     Color color{1, 1, 1, 1};  ///< Multiplies the material's, so a many-coloured model is one draw.
+    /// In a model with bones: the two that carry the vertex, half each. They may be the same one.
+    std::array<std::uint8_t, 2> bones{};
 };
 
 /// Triangles of one material. The front of a triangle a, b, c is the side that cross(b - a, c - a) points

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Model {
     std::size_t triangleCount() const;
 
     std::vector<Part> parts;
+    std::vector<std::string> bones;  ///< Names of the objects that bend it; empty for a rigid model.
 };
 
 }  // namespace ridgerun

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/base/Math.h"
+
+/// Irregularity that is the same in every run, for shapes and pictures. All values lie between -1 and 1.
+namespace ridgerun::noise {
+
+/// Unrelated values for different indices.
+float pick(int index, int seed);
+/// Changes smoothly, with about one bump to a unit. With a `period`, it repeats after that many units.
+float smooth(Vec3 point, int seed, int period = 0);
+/// `octaves` layers of smooth noise, each half the size and strength of the one before.
+float layered(Vec3 point, int seed, int octaves, int period = 0);
+
+}  // namespace ridgerun::noise
