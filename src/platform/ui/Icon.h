@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/sprites/Looks.h"
+#include "platform/ui/Graphic.h"
+
+namespace ridgerun {
+
+/// A Material Design icon in the middle of its object's area: `<Icon glyph="play_arrow"/>`.
+class Icon final : public Graphic {
+public:
+    static void describe(Schema<Icon>& schema);
+
+    const std::string& glyph() const { return glyphName; }
+    /// An unknown name is a fault; an empty one shows nothing.
+    void setGlyph(std::string name);
+
+    void draw(SpriteBatch& batch, Rect area) const override;
+
+    float size = 0;  ///< Zero for the shorter side of the area.
+    Vec2 shadow{0};
+    Color shadowColor{0, 0, 0, 0.4f};
+
+private:
+    std::string glyphName;
+    std::string character;
+};
+
+}  // namespace ridgerun
