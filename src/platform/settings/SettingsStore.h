@@ -27,9 +27,6 @@ public:
     /// Throws `Fault` if another copy of the game holds it.
     static void open(const std::filesystem::path& folder);
 
-    /// The folder given to `open`, for data that lives beside the settings; empty before.
-    static const std::filesystem::path& folder();
-
     /// Ends a frame. Writes that cannot be stored stay in memory and are tried again a second later.
     static void commit();
 };
