@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ridgerun {
+
+/// A user level as it is stored and published:
+///
+///     <levels skyno='2_1'><el name='Long1' xx='12.5' yy='-3' rotz='0' /></levels>
+struct LevelDocument {
+    struct Piece {
+        std::string name;
+        float x = 0;
+        float y = 0;
+        float angle = 0;
+
+        bool operator==(const Piece&) const = default;
+    };
+
+    static constexpr std::size_t maxPieces = 2000;
+    static constexpr std::size_t maxBytes = 256 * 1024;
+    /// No piece is further than this from the origin on either axis.
+    static constexpr float reach = 10000;
+    static constexpr int maxLength = 3;
+
+    /// The text may come from anywhere. One that is wrong in any way gives nothing, and a log line says why.
+    static std::optional<LevelDocument> read(std::string_view xml);
+    std::string write() const;
+
+    bool operator==(const LevelDocument&) const = default;
+
+    int theme = 0;   ///< Any number: one that names no theme is shown as the first.
+    int length = 1;  ///< Which of the end markers the finish stands on, from 1.
+    std::vector<Piece> pieces{};
+};
+
+}  // namespace ridgerun
