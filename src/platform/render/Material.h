@@ -10,10 +10,11 @@
 
 namespace ridgerun {
 
-class Element;
+struct Element;
 class Texture;
 
 enum class Shader { lit, unlit, water };
+constexpr std::string_view namesOf(Shader) { return "lit unlit water"; }
 
 enum class Blend {
     opaque,
@@ -21,6 +22,7 @@ enum class Blend {
     transparent,  ///< Laid over what is behind by its alpha.
     additive,     ///< Adds light: fire, glows, beams.
 };
+constexpr std::string_view namesOf(Blend) { return "opaque cutout transparent additive"; }
 
 /// How a surface is drawn. Materials are shared: change only a copy made by `instance`.
 struct Material {
@@ -28,9 +30,10 @@ struct Material {
     static constexpr int transparentQueue = 3000;
 
     /// The material `content/materials/<path>.xml`, shared by all who ask. Parameters may follow the path.
+    /// Null if there is none.
     static std::shared_ptr<Material> load(std::string_view path);
     /// From a `<material>` element.
-    static std::shared_ptr<Material> read(const Element& element);
+    static std::shared_ptr<Material> fromElement(const Element& element);
     /// White, lit and opaque: what a shape has unless it names another. Its vertex colours do the rest.
     static std::shared_ptr<Material> plain();
 

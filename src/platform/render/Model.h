@@ -10,7 +10,7 @@
 
 namespace ridgerun {
 
-class Element;
+struct Element;
 
 /// Something to draw: one mesh for each material. Loaded models are shared, and are not to be changed.
 /// See docs/models.md for the files.
@@ -21,12 +21,15 @@ struct Model {
     };
 
     /// The model `content/models/<path>.xml`. Parameters may follow the path: "props/Cactus; height=3".
+    /// Null if there is none.
     static std::shared_ptr<Model> load(std::string_view path);
     /// From the shapes that are the children of `element`, whose markup has been expanded.
-    static std::shared_ptr<Model> read(const Element& element);
+    static std::shared_ptr<Model> fromElement(const Element& element);
 
     /// The mesh of that material, which is added if the model has none yet.
     Mesh& meshOf(const std::shared_ptr<Material>& material);
+    /// The place of that name in `bones`, where it is added if it is new.
+    std::uint8_t boneNumber(std::string_view name);
     /// Merges `other` in, material by material.
     void append(const Model& other, const Mat4& matrix = Mat4{1});
 

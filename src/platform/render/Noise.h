@@ -7,9 +7,9 @@ namespace ridgerun::noise {
 
 /// Unrelated values for different indices.
 float pick(int index, int seed);
-/// Changes smoothly, with about one bump to a unit. With a `period`, it repeats after that many units.
-float smooth(Vec3 point, int seed, int period = 0);
+/// Changes smoothly, with about one bump to a unit. Along an axis that has a `period`, it repeats.
+float smooth(Vec3 point, int seed, glm::ivec3 period = {});
 /// `octaves` layers of smooth noise, each half the size and strength of the one before.
-float layered(Vec3 point, int seed, int octaves, int period = 0);
+float layered(Vec3 point, int seed, int octaves, glm::ivec3 period = {});
 
 }  // namespace ridgerun::noise

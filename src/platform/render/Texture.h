@@ -15,6 +15,13 @@ namespace ridgerun {
 
 /// Pixels in rows from the top: red, green, blue and alpha, not premultiplied.
 struct Image {
+    static Image clear(int width, int height);
+
+    Color at(int x, int y) const;
+    void set(int x, int y, Color color);
+    /// The pixel nearest to `uv`, with the picture repeating.
+    Color sample(Vec2 uv) const;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -25,10 +32,8 @@ struct Image {
 class Texture {
 public:
     /// The picture `content/textures/<path>`, named without its extension and shared by all who ask.
-    /// Parameters may follow the path: "ui/Panel; width=300; fill=#223". A missing picture is a fault.
+    /// Parameters may follow the path: "ui/Panel; width=300; fill=#223". Null if there is none.
     static std::shared_ptr<Texture> load(std::string_view path);
-    /// As `load`, but a missing picture gives null.
-    static std::shared_ptr<Texture> find(std::string_view path);
     /// A PNG or JPEG from outside the game; null if it is anything else, damaged or unreasonably large.
     static std::shared_ptr<Texture> decode(std::string_view bytes);
 

@@ -1,0 +1,49 @@
+#include "platform/render/Material.h"
+
+#include "platform/base/PerLaunch.h"
+#include "platform/render/Shelf.h"
+#include "platform/render/Texture.h"
+
+namespace ridgerun {
+namespace {
+
+PerLaunch<Shelf<Material>> shelf;
+PerLaunch<std::shared_ptr<Material>> plainMaterial;
+
+}  // namespace
+
+std::shared_ptr<Material> Material::load(std::string_view path) {
+    std::shared_ptr<Material> material = shelf->load("materials", path);
+    if (material && material->name.empty()) material->name = markup::Request::from(path).path;
+    return material;
+}
+
+std::shared_ptr<Material> Material::fromElement(const Element& element) {
+    element.allowOnly("name color emission texture tiling offset shader blend fogged twoSided gloss queue");
+    auto material = std::make_shared<Material>();
+    const auto read = [&](std::string_view key, auto& value) { value = element.get(key, value); };
+    read("name", material->name);
+    read("color", material->color);
+    read("emission", material->emission);
+    read("texture", material->texture);
+    read("tiling", material->tiling);
+    read("offset", material->offset);
+    read("shader", material->shader);
+    read("blend", material->blend);
+    read("fogged", material->fogged);
+    read("twoSided", material->twoSided);
+    read("gloss", material->gloss);
+    read("queue", material->queue);
+    for (const Element& child : element.children) {
+        if (child.name != "number") child.fail("a material holds only <number>, not <{}>", child.name);
+        material->numbers[child.get("name")] = child.get<float>("value");
+    }
+    return material;
+}
+
+std::shared_ptr<Material> Material::plain() {
+    if (!*plainMaterial) plainMaterial = fromElement({.name = "material", .attributes = {{"name", "plain"}}});
+    return *plainMaterial;
+}
+
+}  // namespace ridgerun
