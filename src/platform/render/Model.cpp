@@ -25,26 +25,8 @@ Mesh& Model::meshOf(const std::shared_ptr<Material>& material) {
     return found != parts.end() ? found->mesh : parts.emplace_back(Part{material, {}}).mesh;
 }
 
-std::uint8_t Model::boneNumber(std::string_view name) {
-    auto found = std::find(bones.begin(), bones.end(), name);
-    if (found == bones.end()) {
-        if (bones.size() > UINT8_MAX) throw Fault{"a model has too many bones"};
-        found = bones.emplace(found, name);
-    }
-    return static_cast<std::uint8_t>(found - bones.begin());
-}
-
 void Model::append(const Model& other, const Mat4& matrix) {
-    std::vector<std::uint8_t> renumbered;
-    for (const std::string& bone : other.bones) renumbered.push_back(boneNumber(bone));
-    for (const Part& part : other.parts) {
-        Mesh& mesh = meshOf(part.material);
-        const std::size_t first = mesh.vertices.size();
-        mesh.append(part.mesh, matrix);
-        for (std::size_t i = first; !renumbered.empty() && i < mesh.vertices.size(); ++i) {
-            for (std::uint8_t& bone : mesh.vertices[i].bones) bone = renumbered[bone];
-        }
-    }
+    for (const Part& part : other.parts) meshOf(part.material).append(part.mesh, matrix);
 }
 
 Bounds Model::bounds() const {

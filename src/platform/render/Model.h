@@ -20,6 +20,12 @@ struct Model {
         Mesh mesh;
     };
 
+    /// An object that bends the model, and where its origin lies in the model as it was built, unturned.
+    struct Bone {
+        std::string name;
+        Vec3 rest{0};
+    };
+
     /// The model `content/models/<path>.xml`. Parameters may follow the path: "props/Cactus; height=3".
     /// Null if there is none.
     static std::shared_ptr<Model> load(std::string_view path);
@@ -28,9 +34,7 @@ struct Model {
 
     /// The mesh of that material, which is added if the model has none yet.
     Mesh& meshOf(const std::shared_ptr<Material>& material);
-    /// The place of that name in `bones`, where it is added if it is new.
-    std::uint8_t boneNumber(std::string_view name);
-    /// Merges `other` in, material by material.
+    /// Merges `other` in, material by material. Its bones are not taken over.
     void append(const Model& other, const Mat4& matrix = Mat4{1});
 
     /// Measured on each call.
@@ -38,7 +42,7 @@ struct Model {
     std::size_t triangleCount() const;
 
     std::vector<Part> parts;
-    std::vector<std::string> bones;  ///< Names of the objects that bend it; empty for a rigid model.
+    std::vector<Bone> bones;  ///< Empty for a rigid model.
 };
 
 }  // namespace ridgerun

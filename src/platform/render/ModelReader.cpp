@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/render/Noise.h"
 #include "platform/render/ShapeKind.h"
@@ -19,6 +20,7 @@ struct Surroundings {
     Color color = colors::white;
     std::shared_ptr<Material> material = Material::plain();
     std::map<std::string, std::shared_ptr<Material>, std::less<>> localMaterials{};
+    std::span<const Model::Bone> bones{};
 };
 
 template <class Change>
@@ -31,12 +33,17 @@ void eachVertex(Model& model, Change change) {
 Color brightened(Color color, float amount) { return Color::of({color.rgb() * (1 + amount), color.a}); }
 
 /// Hands the listed bones out evenly along the shape's v, which on a tube is one for each point of the path.
-void bind(Model& model, const Element& element) {
+void bind(Model& model, const Element& element, std::span<const Model::Bone> bones) {
+    const auto numberOf = [&](std::string_view name) {
+        const auto found = std::find_if(bones.begin(), bones.end(), [&](auto& bone) { return bone.name == name; });
+        if (found == bones.end()) element.fail("the model has no bone \"{}\"", name);
+        return static_cast<std::uint8_t>(found - bones.begin());
+    };
     std::vector<std::array<std::uint8_t, 2>> carriers;
     for (const std::string& item : element.get("bones", std::vector<std::string>{})) {
         const auto names = strings::words(item);
         if (names.empty() || names.size() > 2) element.fail("bones: name one or two between commas");
-        carriers.push_back({model.boneNumber(names.front()), model.boneNumber(names.back())});
+        carriers.push_back({numberOf(names.front()), numberOf(names.back())});
     }
     if (carriers.empty()) return;
     const auto last = static_cast<float>(carriers.size() - 1);
@@ -144,13 +151,14 @@ std::shared_ptr<Material> materialOf(const Element& element, const Surroundings&
     return shared ? shared : Material::plain();
 }
 
-/// Another model, tinted by the colour in force. What was of the plain material takes the one in force.
+/// Another model, tinted by the colour in force. What was of the plain material takes the one in force; a
+/// material on the part itself replaces them all.
 Model borrowed(const Element& element, const Surroundings& around) {
     const auto source = element.get<std::shared_ptr<Model>>("model");
     Model model = source ? *source : Model{};
     for (Model::Part& part : model.parts) {
         part.mesh.tint(around.color);
-        if (part.material == Material::plain()) part.material = around.material;
+        if (part.material == Material::plain() || element.has("material")) part.material = around.material;
     }
     return model;
 }
@@ -181,7 +189,8 @@ Model node(const Element& element, Surroundings around) {
     around.color = element.get("color", around.color);
     around.material = materialOf(element, around);
     Model model = body(element, around);
-    for (const auto step : {bind, place, roughenAndShade, paint, mapTexture, mirror}) step(model, element);
+    bind(model, element, around.bones);
+    for (const auto step : {place, roughenAndShade, paint, mapTexture, mirror}) step(model, element);
     return model;
 }
 
@@ -190,7 +199,7 @@ Model contents(const Element& element, Surroundings around) {
     for (const Element& child : element.children) {
         if (child.name == "material") {
             around.localMaterials[child.get("name")] = Material::fromElement(child);
-        } else {
+        } else if (child.name != "bone") {
             model.append(node(child, around));
         }
     }
@@ -199,6 +208,16 @@ Model contents(const Element& element, Surroundings around) {
 
 }  // namespace
 
-Model readModel(const Element& element) { return contents(element, {}); }
+Model readModel(const Element& element) {
+    std::vector<Model::Bone> bones;
+    for (const Element& child : element.children) {
+        if (child.name != "bone") continue;
+        if (bones.size() > UINT8_MAX) child.fail("too many bones");
+        bones.push_back({child.get("name"), child.get<Vec3>("pos")});
+    }
+    Model model = contents(element, {.bones = bones});
+    model.bones = std::move(bones);
+    return model;
+}
 
 }  // namespace ridgerun
