@@ -35,7 +35,8 @@ Animation::Pose readPose(const Element& element, std::vector<std::string>& bones
     Animation::Pose pose{{}, element.get("loop", false)};
     for (const Element& child : element.children) {
         Animation::Key key = readKey(child, bones);
-        if (!pose.keys.empty() && key.time <= pose.keys.back().time) child.fail("keys must follow one another in time");
+        if (!pose.keys.empty() && key.time <= pose.keys.back().time)
+            child.fail("keys must follow one another in time");
         pose.keys.push_back(std::move(key));
     }
     return pose;
@@ -50,9 +51,12 @@ std::array<std::size_t, 3> readLimb(const Element& element, std::vector<std::str
 }  // namespace
 
 Animation::Offset Animation::Pose::offsetAt(std::size_t bone, float seconds) const {
-    const auto offsetIn = [&](const Key& key) { return bone < key.offsets.size() ? key.offsets[bone] : Offset{}; };
+    const auto offsetIn = [&](const Key& key) {
+        return bone < key.offsets.size() ? key.offsets[bone] : Offset{};
+    };
     if (loops && keys.back().time > 0) seconds = std::fmod(seconds, keys.back().time);
-    const auto next = std::find_if(keys.begin(), keys.end(), [&](const Key& key) { return key.time > seconds; });
+    const auto next =
+        std::find_if(keys.begin(), keys.end(), [&](const Key& key) { return key.time > seconds; });
     if (next == keys.begin()) return offsetIn(keys.front());
     const Key& last = *std::prev(next);
     if (next == keys.end()) return offsetIn(last);

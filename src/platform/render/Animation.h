@@ -42,7 +42,7 @@ struct Animation {
     static std::shared_ptr<Animation> load(std::string_view path);
     static std::shared_ptr<Animation> fromElement(const Element& element);
 
-    std::string parameter;  ///< The name of the integer that chooses the pose.
+    std::string parameter;      ///< The name of the integer that chooses the pose.
     float blendSeconds = 0.1f;  ///< In this time a bone covers about two thirds of its way to a new pose.
     std::vector<std::string> bones;
     std::map<int, Pose> poses;

@@ -22,7 +22,9 @@ Vec3 squareTo(Vec3 axis, Vec3 vector) { return directionOf(vector - axis * glm::
 }  // namespace
 
 void Animator::describe(Schema<Animator>& schema) {
-    schema.field("animation", &Animator::animation).field("pose", &Animator::chosen).operation("setInteger", &Animator::setInteger);
+    schema.field("animation", &Animator::animation)
+        .field("pose", &Animator::chosen)
+        .operation("setInteger", &Animator::setInteger);
 }
 
 void Animator::setInteger(std::string_view name, int value) {
@@ -36,7 +38,8 @@ void Animator::onCreate() {
     for (const std::string& name : animation->bones) {
         const Ref<Object> bone = name == "." ? Ref<Object>{object()} : object().find(name);
         if (!bone) throw Fault{"there is no bone \"{}\"", name};
-        found.push_back({bone, bone->localPosition(), bone->localRotation(), object().toLocal(bone->position()),
+        found.push_back({bone, bone->localPosition(), bone->localRotation(),
+                         object().toLocal(bone->position()),
                          glm::inverse(object().rotation()) * bone->rotation()});
     }
     bones = std::move(found);
@@ -51,11 +54,13 @@ void Animator::onUpdate() {
 
 void Animator::approachPose() {
     const auto pose = animation->poses.find(chosen);
-    const float fraction = animation->blendSeconds > 0 ? 1 - std::exp(-frame::delta() / animation->blendSeconds) : 1;
+    const float fraction =
+        animation->blendSeconds > 0 ? 1 - std::exp(-frame::delta() / animation->blendSeconds) : 1;
     for (std::size_t i = 0; i < bones.size(); ++i) {
         Bone& bone = bones[i];
         const bool posed = pose != animation->poses.end();
-        bone.offset = bone.offset.towards(posed ? pose->second.offsetAt(i, secondsInPose) : Animation::Offset{}, fraction);
+        bone.offset = bone.offset.towards(
+            posed ? pose->second.offsetAt(i, secondsInPose) : Animation::Offset{}, fraction);
         bone.object->setLocalPosition(bone.restPosition + bone.offset.shift);
         bone.object->setLocalRotation(bone.offset.turn * bone.restRotation);
     }
@@ -72,7 +77,8 @@ void Animator::reach(const Bone& upper, const Bone& lower, const Bone& end) cons
     // The joint bends to the side that it does at rest; the law of cosines says how far.
     const Vec3 restBend = squareTo(directionOf(end.anchor - upper.anchor), lower.anchor - upper.anchor);
     const Vec3 bend = squareTo(line, object().rotation() * restBend);
-    const float along = std::clamp((first * first - second * second + span * span) / (2 * span), -first, first);
+    const float along =
+        std::clamp((first * first - second * second + span * span) / (2 * span), -first, first);
     const Vec3 joint = root + line * along + bend * std::sqrt(std::max(first * first - along * along, 0.0f));
 
     aim(*upper.object, *lower.object, joint);

@@ -19,7 +19,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 std::int64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
     if (offset + length > bytes.size()) return 0;
     std::int64_t number = 0;
-    for (const char byte : bytes.substr(offset, length)) number = number << 8 | static_cast<unsigned char>(byte);
+    for (const char byte : bytes.substr(offset, length))
+        number = number << 8 | static_cast<unsigned char>(byte);
     return number;
 }
 
@@ -37,7 +38,8 @@ std::optional<glm::ivec2> sizeOfJpeg(std::string_view bytes) {
         if (marker >= 0xc0 && marker <= 0xcf && !isTable) {
             return ifReasonable(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
         }
-        // Markers without a length have no place here, and would let the decoder find another frame than we do.
+        // Markers without a length have no place here, and would let the decoder find another frame than we
+        // do.
         if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda)) break;
         at += marker == 0xff ? 1 : 2 + static_cast<std::size_t>(numberAt(bytes, at + 2, 2));
     }
@@ -64,8 +66,10 @@ std::optional<Image> decoded(std::string_view bytes, Load load) {
 
 /// The rasteriser knows neither the palette nor colours with alpha, so each is spelled out for it.
 void writeAttribute(std::string& text, const Attribute& attribute) {
-    const bool isPaint = attribute.name == "fill" || attribute.name == "stroke" || attribute.name == "stop-color";
-    if (!isPaint || attribute.value == "none" || attribute.value.starts_with("url(") || attribute.value.starts_with("rgb")) {
+    const bool isPaint =
+        attribute.name == "fill" || attribute.name == "stroke" || attribute.name == "stop-color";
+    if (!isPaint || attribute.value == "none" || attribute.value.starts_with("url(") ||
+        attribute.value.starts_with("rgb")) {
         text += fmt::format(" {}=\"{}\"", attribute.name, attribute.value);
         return;
     }
@@ -73,7 +77,8 @@ void writeAttribute(std::string& text, const Attribute& attribute) {
     const glm::ivec3 bytes{glm::clamp(color.rgb(), 0.0f, 1.0f) * 255.0f + 0.5f};
     text += fmt::format(" {}=\"#{:02x}{:02x}{:02x}\"", attribute.name, bytes.r, bytes.g, bytes.b);
     if (color.a == 1) return;
-    text += fmt::format(" {}-opacity=\"{:.3f}\"", attribute.name == "stop-color" ? "stop" : attribute.name, color.a);
+    text += fmt::format(" {}-opacity=\"{:.3f}\"", attribute.name == "stop-color" ? "stop" : attribute.name,
+                        color.a);
 }
 
 void write(std::string& text, const Element& element) {

@@ -16,7 +16,8 @@ constexpr int longestSide = 4096;
 
 /// The size that a PNG or JPEG announces, found without decoding it; none if a side is above `longestSide`.
 std::optional<glm::ivec2> sizeOfBitmap(std::string_view bytes);
-/// Safe for bytes from outside: no decoder but those for PNG and JPEG sees them, and only after the size check.
+/// Safe for bytes from outside: no decoder but those for PNG and JPEG sees them, and only after the size
+/// check.
 std::optional<Image> decodeBitmap(std::string_view bytes);
 
 /// A drawing whose size and colours have been checked.

@@ -34,7 +34,9 @@ std::vector<Corner> cornersByPlace(const Mesh& mesh) {
     std::vector<Corner> corners;
     corners.reserve(mesh.indices.size());
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
-        const auto at = [&](std::size_t i) -> const Vertex& { return mesh.vertices[mesh.indices[first + i % 3]]; };
+        const auto at = [&](std::size_t i) -> const Vertex& {
+            return mesh.vertices[mesh.indices[first + i % 3]];
+        };
         const Vec3 area = glm::cross(at(1).position - at(0).position, at(2).position - at(0).position);
         const bool pinched = placeOf(at(0).position) == placeOf(at(1).position) ||
                              placeOf(at(1).position) == placeOf(at(2).position) ||
@@ -55,7 +57,8 @@ std::vector<Corner> cornersByPlace(const Mesh& mesh) {
 Vec3 normalAt(const Corner& corner, std::span<const Corner> neighbours, float creaseCosine) {
     Vec3 sum{0};
     for (const Corner& other : neighbours) {
-        if (glm::dot(corner.faceNormal, other.faceNormal) >= creaseCosine) sum += other.faceNormal * other.angle;
+        if (glm::dot(corner.faceNormal, other.faceNormal) >= creaseCosine)
+            sum += other.faceNormal * other.angle;
     }
     return normalOf(sum);
 }
@@ -132,7 +135,8 @@ void Mesh::transform(const Mat4& matrix) {
 
 void Mesh::turnInsideOut() {
     for (Vertex& vertex : vertices) vertex.normal = -vertex.normal;
-    for (std::size_t first = 0; first < indices.size(); first += 3) std::swap(indices[first + 1], indices[first + 2]);
+    for (std::size_t first = 0; first < indices.size(); first += 3)
+        std::swap(indices[first + 1], indices[first + 2]);
 }
 
 void Mesh::tint(Color color) {
@@ -145,7 +149,8 @@ void Mesh::shade(float creaseDegrees) {
     Mesh shaded;
     shaded.indices.resize(corners.size());
     for (auto first = corners.begin(); first != corners.end();) {
-        const auto last = std::find_if(first, corners.end(), [&](auto& next) { return next.place != first->place; });
+        const auto last =
+            std::find_if(first, corners.end(), [&](auto& next) { return next.place != first->place; });
         const std::span<const Corner> meeting{first, last};
         const std::size_t firstHere = shaded.vertices.size();
         for (const Corner& corner : meeting) {

@@ -35,7 +35,8 @@ Color brightened(Color color, float amount) { return Color::of({color.rgb() * (1
 /// Hands the listed bones out evenly along the shape's v, which on a tube is one for each point of the path.
 void bind(Model& model, const Element& element, std::span<const Model::Bone> bones) {
     const auto numberOf = [&](std::string_view name) {
-        const auto found = std::find_if(bones.begin(), bones.end(), [&](auto& bone) { return bone.name == name; });
+        const auto found =
+            std::find_if(bones.begin(), bones.end(), [&](auto& bone) { return bone.name == name; });
         if (found == bones.end()) element.fail("the model has no bone \"{}\"", name);
         return static_cast<std::uint8_t>(found - bones.begin());
     };
@@ -56,7 +57,8 @@ void place(Model& model, const Element& element) {
     if (!element.has("pos") && !element.has("rot") && !element.has("scale")) return;
     const bool onlyZ = strings::words(element.get<std::string>("rot", "0")).size() == 1;
     const Vec3 angles = onlyZ ? zAxis * element.get("rot", 0.0f) : element.get<Vec3>("rot");
-    const Mat4 matrix = compose(element.get("pos", Vec3{0}), fromEuler(angles), element.get("scale", Vec3{1}));
+    const Mat4 matrix =
+        compose(element.get("pos", Vec3{0}), fromEuler(angles), element.get("scale", Vec3{1}));
     for (Model::Part& part : model.parts) part.mesh.transform(matrix);
 }
 
@@ -71,7 +73,8 @@ void roughenAndShade(Model& model, const Element& element) {
         const int seed = element.get("seed", 1);
         eachVertex(model, [&](Vertex& vertex) {
             const Vec3 at = vertex.position;
-            vertex.position += Vec3{noiseAt(at, rough, seed), noiseAt(at, rough, seed + 10), noiseAt(at, rough, seed + 20)};
+            vertex.position +=
+                Vec3{noiseAt(at, rough, seed), noiseAt(at, rough, seed + 10), noiseAt(at, rough, seed + 20)};
         });
     }
     if (!element.has("rough") && !element.has("smooth")) return;
@@ -83,7 +86,8 @@ void varyFaces(Mesh& mesh, float amount, int seed) {
     Mesh varied;
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
         const auto at = [&](std::size_t i) { return mesh.vertices[mesh.indices[first + i]]; };
-        const Vec3 normal = directionOf(glm::cross(at(1).position - at(0).position, at(2).position - at(0).position));
+        const Vec3 normal =
+            directionOf(glm::cross(at(1).position - at(0).position, at(2).position - at(0).position));
         const float plane = glm::dot(normal, at(0).position + Vec3{1.3f, 2.9f, 4.7f});
         const float change = amount * noise::pick(static_cast<int>(std::lround(plane * 97)), seed);
         for (std::size_t i = 0; i < 3; ++i) {
@@ -108,7 +112,9 @@ void paint(Model& model, const Element& element) {
     if (element.has("bottom")) fadeTowards(model, element.get<Color>("bottom"), false);
     if (element.has("mottle")) {
         const auto mottle = element.get<Vec2>("mottle");
-        eachVertex(model, [&](Vertex& vertex) { vertex.color = brightened(vertex.color, noiseAt(vertex.position, mottle, seed)); });
+        eachVertex(model, [&](Vertex& vertex) {
+            vertex.color = brightened(vertex.color, noiseAt(vertex.position, mottle, seed));
+        });
     }
     if (element.has("vary")) {
         for (Model::Part& part : model.parts) varyFaces(part.mesh, element.get<float>("vary"), seed);
@@ -118,7 +124,9 @@ void paint(Model& model, const Element& element) {
 void mapTexture(Model& model, const Element& element) {
     if (element.has("uvScale")) {
         const auto repeat = element.get<Vec2>("uvScale");
-        eachVertex(model, [&](Vertex& vertex) { vertex.uv = shapes::seenAlong(vertex.normal, vertex.position) / repeat; });
+        eachVertex(model, [&](Vertex& vertex) {
+            vertex.uv = shapes::seenAlong(vertex.normal, vertex.position) / repeat;
+        });
     }
     if (element.has("uvSide")) {
         const auto covered = element.get<Rect>("uvSide");
@@ -166,7 +174,9 @@ Model borrowed(const Element& element, const Surroundings& around) {
 Model contents(const Element& element, Surroundings around);
 
 Model body(const Element& element, const Surroundings& around) {
-    const auto allow = [&](std::string_view own) { element.allowOnly(fmt::format("{} {}", own, commonAttributes)); };
+    const auto allow = [&](std::string_view own) {
+        element.allowOnly(fmt::format("{} {}", own, commonAttributes));
+    };
     if (element.name == "group") {
         allow("name");
         return contents(element, around);

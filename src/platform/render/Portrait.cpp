@@ -59,13 +59,15 @@ private:
     float zoom = 1;
 };
 
-/// A warm key light over the viewer's left shoulder, a cool sky and a highlight. `normal` is as the viewer sees it.
+/// A warm key light over the viewer's left shoulder, a cool sky and a highlight. `normal` is as the viewer
+/// sees it.
 Vec3 lit(Vec3 color, Vec3 normal, const Material& material) {
     static const Vec3 toKey = glm::normalize(Vec3{-0.45f, 0.7f, -0.6f});
     static const Vec3 halfway = glm::normalize(toKey + Vec3{0, 0, -1});
     const Vec3 key = Vec3{0.68f, 0.63f, 0.54f} * std::max(glm::dot(normal, toKey), 0.0f);
     const Vec3 ambient = glm::mix(Vec3{0.4f, 0.38f, 0.38f}, Vec3{0.56f, 0.6f, 0.68f}, 0.5f + 0.5f * normal.y);
-    const float highlight = 0.6f * material.gloss * std::pow(std::max(glm::dot(normal, halfway), 0.0f), 24.0f);
+    const float highlight =
+        0.6f * material.gloss * std::pow(std::max(glm::dot(normal, halfway), 0.0f), 24.0f);
     return color * (key + ambient + material.emission.rgb()) + highlight;
 }
 
@@ -76,7 +78,9 @@ public:
 
     void draw(const Mesh& mesh, const Material& material) {
         for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
-            const auto at = [&](std::size_t i) -> const Vertex& { return mesh.vertices[mesh.indices[first + i]]; };
+            const auto at = [&](std::size_t i) -> const Vertex& {
+                return mesh.vertices[mesh.indices[first + i]];
+            };
             drawTriangle(at(0), at(1), at(2), material);
         }
     }
@@ -124,8 +128,9 @@ private:
                 const auto mixed = [&](auto first, auto second, auto third) {
                     return first * share.x + second * share.y + third * share.z;
                 };
-                const Vec4 color = surfaceColor(mixed(a.color.rgba(), b.color.rgba(), c.color.rgba()),
-                                                mixed(a.normal, b.normal, c.normal), mixed(a.uv, b.uv, c.uv), material);
+                const Vec4 color =
+                    surfaceColor(mixed(a.color.rgba(), b.color.rgba(), c.color.rgba()),
+                                 mixed(a.normal, b.normal, c.normal), mixed(a.uv, b.uv, c.uv), material);
                 lay(target, color, nearness, material.blend);
             }
         }
@@ -133,7 +138,8 @@ private:
 
     Vec4 surfaceColor(Vec4 color, Vec3 normal, Vec2 uv, const Material& material) const {
         color *= material.color.rgba();
-        if (material.texture) color *= material.texture->image().sample(uv * material.tiling + material.offset).rgba();
+        if (material.texture)
+            color *= material.texture->image().sample(uv * material.tiling + material.offset).rgba();
         if (material.shader == Shader::unlit) return color;
         return {glm::min(lit(Vec3{color}, glm::normalize(lens.turn(normal)), material), 1.0f), color.a};
     }

@@ -20,7 +20,8 @@ struct Framing {
     float span = 2;
 };
 
-/// A picture of the model in studio light on a clear background, for tiles and thumbnails. It needs no display.
+/// A picture of the model in studio light on a clear background, for tiles and thumbnails. It needs no
+/// display.
 Image portrait(const Model& model, int width, int height, const Framing& framing = {});
 
 }  // namespace ridgerun

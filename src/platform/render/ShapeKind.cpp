@@ -27,7 +27,9 @@ std::vector<T> listOf(const Element& element, std::string_view key, std::size_t 
 
 int sidesOf(const Element& element, int fallback) { return countOf(element, "sides", fallback, 3); }
 
-Mesh box(const Element& element) { return shapes::box(element.get("size", Vec3{1}), element.get("bevel", 0.0f)); }
+Mesh box(const Element& element) {
+    return shapes::box(element.get("size", Vec3{1}), element.get("bevel", 0.0f));
+}
 
 Mesh tapered(const Element& element, float topShare) {
     const float radius = element.get("radius", 0.5f);
@@ -35,7 +37,8 @@ Mesh tapered(const Element& element, float topShare) {
     if (!element.has("from") && !element.has("to")) {
         return shapes::cylinder(radius, topRadius, element.get("height", 1.0f), sidesOf(element, 10));
     }
-    const shapes::Station ends[] = {{element.get<Vec3>("from"), Vec2{radius}}, {element.get<Vec3>("to"), Vec2{topRadius}}};
+    const shapes::Station ends[] = {{element.get<Vec3>("from"), Vec2{radius}},
+                                    {element.get<Vec3>("to"), Vec2{topRadius}}};
     return shapes::sweep(shapes::roundSection(sidesOf(element, 10)), ends, element.get("caps", true));
 }
 
@@ -62,7 +65,8 @@ std::vector<Vec2> radiiOf(const Element& element, std::size_t count) {
             for (const std::string_view item : items) radii.push_back(parsed<Vec2>(item));
         });
     }
-    if (radii.size() != count) element.fail("the path has {} points but there are {} radii", count, radii.size());
+    if (radii.size() != count)
+        element.fail("the path has {} points but there are {} radii", count, radii.size());
     return radii;
 }
 
@@ -71,16 +75,20 @@ Mesh tube(const Element& element) {
     const std::vector<Vec2> radii = radiiOf(element, path.size());
     std::vector<shapes::Station> stations;
     for (std::size_t i = 0; i < path.size(); ++i) stations.push_back({path[i], radii[i]});
-    const std::vector<Vec2> section = element.has("section")
-                                          ? listOf<Vec2>(element, "section", 3)
-                                          : shapes::roundSection(sidesOf(element, 6), element.get("square", 0.0f));
-    return shapes::sweep(section, shapes::curveThrough(stations, countOf(element, "round", 1, 1)), element.get("caps", true));
+    const std::vector<Vec2> section =
+        element.has("section") ? listOf<Vec2>(element, "section", 3)
+                               : shapes::roundSection(sidesOf(element, 6), element.get("square", 0.0f));
+    return shapes::sweep(section, shapes::curveThrough(stations, countOf(element, "round", 1, 1)),
+                         element.get("caps", true));
 }
 
-Mesh lathe(const Element& element) { return shapes::lathe(listOf<Vec2>(element, "profile", 2), sidesOf(element, 10)); }
+Mesh lathe(const Element& element) {
+    return shapes::lathe(listOf<Vec2>(element, "profile", 2), sidesOf(element, 10));
+}
 
 Mesh extrude(const Element& element) {
-    return shapes::extrude(listOf<Vec2>(element, "outline", 3), element.get("depth", 1.0f), element.get("bevel", 0.0f));
+    return shapes::extrude(listOf<Vec2>(element, "outline", 3), element.get("depth", 1.0f),
+                           element.get("bevel", 0.0f));
 }
 
 glm::ivec2 cellsOf(const Element& element, float fallback) {
@@ -141,7 +149,8 @@ constexpr ShapeKind kinds[] = {
 }  // namespace
 
 const ShapeKind* ShapeKind::named(std::string_view name) {
-    const auto* found = std::find_if(std::begin(kinds), std::end(kinds), [&](auto& kind) { return kind.name == name; });
+    const auto* found =
+        std::find_if(std::begin(kinds), std::end(kinds), [&](auto& kind) { return kind.name == name; });
     return found == std::end(kinds) ? nullptr : found;
 }
 

@@ -15,7 +15,9 @@ constexpr float curveCreaseDegrees = 65;
 /// How far a mitre may reach out at a sharp corner, as a multiple of its width on a straight.
 constexpr float longestMitre = 2;
 
-float fraction(std::size_t index, std::size_t count) { return static_cast<float>(index) / static_cast<float>(count); }
+float fraction(std::size_t index, std::size_t count) {
+    return static_cast<float>(index) / static_cast<float>(count);
+}
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 Vec2 onCircle(float turns) {
@@ -23,7 +25,9 @@ Vec2 onCircle(float turns) {
     return {std::cos(angle), std::sin(angle)};
 }
 
-Vec3 unitOr(Vec3 vector, Vec3 fallback) { return glm::length(vector) > 1e-6f ? glm::normalize(vector) : fallback; }
+Vec3 unitOr(Vec3 vector, Vec3 fallback) {
+    return glm::length(vector) > 1e-6f ? glm::normalize(vector) : fallback;
+}
 
 /// A sheet of `columns` by `rows` cells. It faces the viewer when columns run right and rows run up.
 Mesh sheet(std::size_t columns, std::size_t rows, const std::function<Vertex(std::size_t, std::size_t)>& at) {
@@ -144,7 +148,8 @@ Mesh subdivided(const Mesh& ball) {
     Mesh finer;
     for (std::size_t first = 0; first < ball.indices.size(); first += 3) {
         const auto at = [&](std::size_t i) { return ball.vertices[ball.indices[first + i % 3]]; };
-        for (std::size_t i = 0; i < 3; ++i) finer.addTriangle(at(i), between(at(i), at(i + 1)), between(at(i + 2), at(i)));
+        for (std::size_t i = 0; i < 3; ++i)
+            finer.addTriangle(at(i), between(at(i), at(i + 1)), between(at(i + 2), at(i)));
         finer.addTriangle(between(at(0), at(1)), between(at(1), at(2)), between(at(2), at(0)));
     }
     return finer;
@@ -155,7 +160,8 @@ T spline(T before, T from, T to, T after, float t) {
     const T leaving = (to - before) * 0.5f;
     const T arriving = (after - from) * 0.5f;
     const T span = to - from;
-    return from + t * (leaving + t * (3.0f * span - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * span)));
+    return from + t * (leaving + t * (3.0f * span - 2.0f * leaving - arriving +
+                                      t * (leaving + arriving - 2.0f * span)));
 }
 
 /// Where a section's x and y point at a station.
@@ -176,7 +182,8 @@ std::vector<Frame> framesAlong(std::span<const Station> stations) {
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const Vec3 leaving = stretch(i, arriving);
         const Vec3 heading = unitOr(arriving + leaving, leaving);
-        across = unitOr(across - heading * glm::dot(across, heading), unitOr(glm::cross(heading, {0, 1, 0}), {1, 0, 0}));
+        across = unitOr(across - heading * glm::dot(across, heading),
+                        unitOr(glm::cross(heading, {0, 1, 0}), {1, 0, 0}));
         const Vec3 bend = unitOr(leaving - arriving, Vec3{0});
         const float widening = 1 / std::max(glm::dot(heading, leaving), 1 / longestMitre) - 1;
         const auto mitred = [&](Vec3 axis) { return axis + bend * glm::dot(axis, bend) * widening; };
@@ -213,10 +220,13 @@ Mesh box(Vec3 size, float bevel) {
             return corner(signs, face);
         };
         for (const float s : {-1.0f, 1.0f}) {
-            addOutward(mesh, {at(s, -1, -1, axis), at(s, -1, 1, axis), at(s, 1, 1, axis), at(s, 1, -1, axis)}, size);
+            addOutward(mesh, {at(s, -1, -1, axis), at(s, -1, 1, axis), at(s, 1, 1, axis), at(s, 1, -1, axis)},
+                       size);
             if (bevel == 0) continue;
             for (const float t : {-1.0f, 1.0f}) {
-                addOutward(mesh, {at(s, t, -1, axis), at(s, t, 1, axis), at(s, t, 1, next), at(s, t, -1, next)}, size);
+                addOutward(mesh,
+                           {at(s, t, -1, axis), at(s, t, 1, axis), at(s, t, 1, next), at(s, t, -1, next)},
+                           size);
             }
         }
     }
@@ -229,7 +239,8 @@ Mesh box(Vec3 size, float bevel) {
 
 Mesh lathe(std::span<const Vec2> profile, int sides) {
     if (profile.size() < 2 || sides < 3) return {};
-    const auto [lowest, highest] = std::minmax_element(profile.begin(), profile.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    const auto [lowest, highest] =
+        std::minmax_element(profile.begin(), profile.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
     const float top = highest->y;
     const float height = std::max(top - lowest->y, 1e-6f);
     const auto columns = static_cast<std::size_t>(sides);
@@ -251,7 +262,8 @@ Mesh cylinder(float radius, float topRadius, float height, int sides) {
 Mesh sphere(float radius, int sides, int rings) {
     std::vector<Vec2> profile;
     for (int ring = 0; ring <= rings; ++ring) {
-        profile.push_back(onCircle(0.5f * static_cast<float>(ring) / static_cast<float>(rings) - 0.25f) * radius);
+        profile.push_back(onCircle(0.5f * static_cast<float>(ring) / static_cast<float>(rings) - 0.25f) *
+                          radius);
     }
     return lathe(profile, sides);
 }
@@ -277,7 +289,8 @@ Mesh extrude(std::span<const Vec2> outline, float depth, float bevel) {
         const bool onFace = row == 0 || row == rows;
         const Vec2 point = insetCorner(points, column, onFace ? bevel : 0);
         const float z = (depth / 2 - (onFace ? 0 : bevel)) * (2 * row < rows ? 1.0f : -1.0f);
-        const Vec2 uv = Vec2{point.x - extent.min.x, extent.max.y - point.y} / glm::max(Vec2{extent.size()}, 1e-6f);
+        const Vec2 uv =
+            Vec2{point.x - extent.min.x, extent.max.y - point.y} / glm::max(Vec2{extent.size()}, 1e-6f);
         return Vertex{.position = {point, z}, .uv = uv};
     });
     addCaps(mesh, points);
@@ -304,8 +317,9 @@ Mesh sweep(std::span<const Vec2> section, std::span<const Station> stations, boo
     const std::size_t rows = stations.size() - 1;
     Mesh mesh = sheet(points.size(), rows, [&](std::size_t column, std::size_t row) {
         const Vec2 point = points[column % points.size()] * stations[row].scale;
-        return Vertex{.position = stations[row].position + frames[row].across * point.x + frames[row].up * point.y,
-                      .uv = {fraction(column, points.size()), fraction(row, rows)}};
+        return Vertex{
+            .position = stations[row].position + frames[row].across * point.x + frames[row].up * point.y,
+            .uv = {fraction(column, points.size()), fraction(row, rows)}};
     });
     if (capped) addCaps(mesh, points);
     return shaded(std::move(mesh), curveCreaseDegrees);

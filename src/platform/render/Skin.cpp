@@ -47,7 +47,8 @@ const Model& Skin::posed() {
     if (source != model()) findBones();
     std::vector<Mat4> moves = boneMoves();
     if (moves == lastMoves) return bent;
-    for (std::size_t i = 0; i < bent.parts.size(); ++i) bent.parts[i].mesh = bend(source->parts[i].mesh, moves);
+    for (std::size_t i = 0; i < bent.parts.size(); ++i)
+        bent.parts[i].mesh = bend(source->parts[i].mesh, moves);
     lastMoves = std::move(moves);
     return bent;
 }
@@ -55,7 +56,8 @@ const Model& Skin::posed() {
 void Skin::submit(DrawList& list) {
     const Mat4 pose = render::drawnPose(object());
     const Model& shape = posed();
-    for (std::size_t i = 0; i < shape.parts.size(); ++i) list.add(shape.parts[i].mesh, *sharedMaterial(i), pose);
+    for (std::size_t i = 0; i < shape.parts.size(); ++i)
+        list.add(shape.parts[i].mesh, *sharedMaterial(i), pose);
 }
 
 }  // namespace ridgerun

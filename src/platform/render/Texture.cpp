@@ -29,7 +29,8 @@ std::shared_ptr<Texture> fromBitmap(std::string name, const std::string& file) {
     std::string bytes = content::read(file).value_or("");
     const std::optional<glm::ivec2> size = images::sizeOfBitmap(bytes);
     if (!size) throw Fault{"{} is not a picture that can be read", file};
-    return lazily(std::move(name), *size, [bytes = std::move(bytes)] { return images::decodeBitmap(bytes).value_or(Image{}); });
+    return lazily(std::move(name), *size,
+                  [bytes = std::move(bytes)] { return images::decodeBitmap(bytes).value_or(Image{}); });
 }
 
 std::shared_ptr<Texture> fromFamily(const std::string& path) {
@@ -71,7 +72,9 @@ std::shared_ptr<Texture> Texture::load(std::string_view path) {
     return shelf->get(path, [&](const markup::Request& request) {
         const std::string name{path};
         const std::string stem = "textures/" + request.path;
-        const auto expanded = [&](const char* extension) { return markup::load(stem + extension, request.parameters); };
+        const auto expanded = [&](const char* extension) {
+            return markup::load(stem + extension, request.parameters);
+        };
         if (content::exists(stem + ".svg")) return paintedFrom(name, images::Svg{*expanded(".svg")});
         if (content::exists(stem + ".xml")) return paintedFrom(name, Recipe{*expanded(".xml")});
         for (const char* extension : {".png", ".jpg"}) {
