@@ -27,9 +27,10 @@ private:
         std::vector<Element> elements;
     };
 
-    void setAttribute(Object& object, const Attribute& attribute);
+    void setAttribute(Object& object, const Attribute& attribute, std::vector<Component*>& implied);
     void addComponent(Object& object, const Element& element, std::vector<Component*>& implied);
     void setField(Component& component, const Attribute& attribute, std::vector<Element> elements = {});
+    void setChildFields(Component& component, const Element& element);
     static void read(const Reference& reference);
     Object& copyTree(const Object& original, Object& parent);
 

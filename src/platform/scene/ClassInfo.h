@@ -88,6 +88,9 @@ struct ClassInfo {
     const Field* field(std::string_view fieldName) const;
     const Operation* operation(std::string_view operationName) const;
 
+    /// The first component of exactly this class on an object or below it, or null.
+    Component* firstIn(Object& tree, Among among) const;
+
     /// Sets the fields of a plain record from an element.
     void readRecord(void* record, const Element& element, Object* owner) const;
     void copyFields(void* from, void* to, const Twins& twins) const;

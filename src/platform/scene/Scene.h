@@ -47,7 +47,7 @@ std::vector<Ref<T>> allComponents() {
     return top().allInTree<T>();
 }
 
-/// Where a new object goes. Position and rotation are in the world; left out, the original's local ones stay.
+/// Where a new object goes. Position and rotation are in the world; left out, they are the original's.
 struct Spawn {
     std::optional<Vec3> position{};
     std::optional<Quat> rotation{};

@@ -11,6 +11,8 @@ constexpr float step = 1.0f / perSecond;
 /// Game seconds since the launch.
 float time();
 double preciseTime();
+/// Whether game time has come to `moment`, give or take the rounding of a float.
+bool hasReached(double moment);
 /// The game seconds that this frame is worth; inside a physics step, `step`.
 float delta();
 /// Unscaled seconds since the launch.

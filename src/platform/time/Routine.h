@@ -26,6 +26,7 @@ public:
         void unhandled_exception() { fault = std::current_exception(); }
 
         std::function<bool()> waitIsOver;
+        int waitingSince = 0;  ///< A frame number.
         std::exception_ptr fault;
         Lifeline subject;
         bool hasSubject = false;

@@ -58,6 +58,7 @@ void rotateBy(const Ref<Object>& object, Axes turns, const Options& options = {}
 
 void scaleTo(const Ref<Object>& object, Axes scale, const Options& options = {});
 void scaleFrom(const Ref<Object>& object, Axes scale, const Options& options = {});
+void scaleBy(const Ref<Object>& object, Axes factors, const Options& options = {});
 
 // These act on every `Tintable` on the object and below it.
 
