@@ -25,5 +25,5 @@ if(MOLD)
 endif()
 
 set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
-    <memory> <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/gtc/quaternion.hpp>
+    <memory> <optional> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/gtc/quaternion.hpp>
     <glm/mat4x4.hpp>)

@@ -14,7 +14,7 @@ public:
         std::filesystem::path dataFolder{};
         int width = 1280;
         int height = 720;
-        /// With a window, sound and a browser. Without, nothing needs a display and links are only logged.
+        /// With a window, sound and a browser. Without, nothing needs a display and no link opens.
         bool windowed = false;
     };
 
@@ -24,6 +24,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    /// Where a player's data is kept on this machine.
+    static std::filesystem::path userDataFolder();
+
     /// Changes scene now, between frames.
     void loadScene(std::string_view name);
     /// Loads the first scene, as a player's launch does.
@@ -31,14 +34,14 @@ public:
 
     /// One sixtieth of a second, without drawing.
     void tick();
+    /// Draws the present state, or one `blend` of the way to it from the last, and puts it on the screen.
+    void show(float blend = 1);
     /// Ticks and draws at real speed until the player quits or `keepGoing`, asked after each tick, says no.
     void play(const std::function<bool()>& keepGoing = {});
     void saveScreenshot(const std::filesystem::path& file);
 
 private:
     void draw(float blend);
-
-    Options options;
 };
 
 /// What the game may ask of the launch that it runs in.

@@ -1,0 +1,178 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/input/SdlInput.h"
+#include "platform/render/Display.h"
+#include "platform/render/Render.h"
+#include "platform/resources/Product.h"
+#include "platform/scene/Stage.h"
+#include "platform/time/Frame.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/Tween.h"
+
+namespace ridgerun {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration tickLength = std::chrono::nanoseconds{1'000'000'000 / frame::perSecond};
+/// A machine that falls further behind plays in slow motion instead of skipping ahead.
+constexpr Clock::duration longestCatchUp = 5 * tickLength;
+/// Keeps a display that doesn't wait for its refresh from spinning the processor.
+constexpr Clock::duration shortestFrame = std::chrono::milliseconds{6};
+
+struct Launch {
+    Application::Options options;
+    std::function<void(std::string_view)> linkHandler;
+    bool hasQuit = false;
+};
+
+PerLaunch<Launch> launch;
+
+/// False while the window cannot be seen.
+bool takeEvents(bool visible) {
+    SDL_Event event;
+    while (!launch->hasQuit && (visible ? SDL_PollEvent(&event) : SDL_WaitEvent(&event))) {
+        input::postFromSdl(event);
+        if (event.type == SDL_QUIT) application::quit();
+        if (event.type != SDL_WINDOWEVENT) continue;
+        const auto change = event.window.event;
+        if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) return false;
+        if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN) return true;
+    }
+    return visible;
+}
+
+/// Sleeps while the window is hidden, as an app in the background does.
+void serveWindow() {
+    if (takeEvents(true)) return;
+    const bool wasPaused = frame::isPaused();
+    application::setPaused(true);
+    while (!launch->hasQuit && !takeEvents(false)) {}
+    application::setPaused(wasPaused);
+}
+
+}  // namespace
+
+Application::Application(Options options) {
+    launch->options = options;
+    try {
+        if (options.windowed) {
+            display::openWindow(product::value("title"), options.width, options.height);
+        }
+    } catch (...) {
+        LaunchState::resetAll();
+        throw;
+    }
+}
+
+Application::~Application() {
+    Stage::current().announce(&Behaviour::onApplicationQuit);
+    Stage::current().clear();
+    LaunchState::resetAll();
+}
+
+std::filesystem::path Application::userDataFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> path{SDL_GetPrefPath("", product::value("packageId").c_str()), SDL_free};
+    if (!path) throw Fault{"cannot make a folder for saved data: {}", SDL_GetError()};
+    return path.get();
+}
+
+void Application::loadScene(std::string_view name) {
+    scene::load(name);
+    Stage::current().changeScene();
+}
+
+void Application::start() {
+    scene::load(0);
+    Stage::current().changeScene();
+}
+
+void Application::tick() {
+    Stage& stage = Stage::current();
+    frame::begin();
+    while (frame::takePhysicsStep()) {
+        stage.callAll(&Behaviour::onPhysicsStep);
+    }
+    stage.callAll(&Behaviour::onUpdate);
+    Scheduler::current().advance();
+    tween::advance();
+    stage.callAll(&Behaviour::onLateUpdate);
+    stage.callAll(&Behaviour::onGui);
+    stage.destroyDoomed();
+    stage.changeScene();
+}
+
+void Application::draw(float blend) {
+    display::beginFrame();
+    render::drawCameras(blend);
+}
+
+void Application::show(float blend) {
+    draw(blend);
+    display::present();
+}
+
+void Application::play(const std::function<bool()>& keepGoing) {
+    Clock::time_point simulatedUntil = Clock::now();
+    while (!launch->hasQuit) {
+        serveWindow();
+        const Clock::time_point now = Clock::now();
+        simulatedUntil = std::max(simulatedUntil, now - longestCatchUp);
+        for (; simulatedUntil <= now && !launch->hasQuit; simulatedUntil += tickLength) {
+            render::rememberPoses();
+            tick();
+            if (keepGoing && !keepGoing()) return;
+        }
+        show(1 - std::chrono::duration<float>{simulatedUntil - now} / tickLength);
+        std::this_thread::sleep_until(now + shortestFrame);
+    }
+}
+
+void Application::saveScreenshot(const std::filesystem::path& file) {
+    draw(1);
+    display::screenshot().savePng(file);
+    display::present();
+}
+
+namespace application {
+
+void quit() { launch->hasQuit = true; }
+bool hasQuit() { return launch->hasQuit; }
+
+void setPaused(bool paused) {
+    if (paused == frame::isPaused()) return;
+    frame::setPaused(paused);
+    Stage::current().announce([&](Behaviour& behaviour) { behaviour.onApplicationPause(paused); });
+}
+
+bool openLink(std::string_view address) {
+    const bool isKnownKind = address.starts_with("http://") || address.starts_with("https://") ||
+                             address.starts_with("market://details?id=");
+    const bool isOneWord = std::ranges::none_of(address, [](unsigned char c) { return c <= ' '; });
+    if (!isKnownKind || !isOneWord) return false;
+    if (launch->linkHandler) {
+        launch->linkHandler(address);
+        return true;
+    }
+    return launch->options.windowed && SDL_OpenURL(std::string{address}.c_str()) == 0;
+}
+
+void interceptLinks(std::function<void(std::string_view)> handler) { launch->linkHandler = std::move(handler); }
+
+void copyToClipboard(std::string_view text) {
+    if (launch->options.windowed) SDL_SetClipboardText(std::string{text}.c_str());
+}
+
+void keepScreenAwake() {
+    if (launch->options.windowed) SDL_DisableScreenSaver();
+}
+
+const std::filesystem::path& dataFolder() { return launch->options.dataFolder; }
+
+}  // namespace application
+}  // namespace ridgerun

@@ -1,0 +1,55 @@
+#include "support/Launch.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/resources/Content.h"
+#include "platform/resources/Markup.h"
+#include "platform/scene/Builder.h"
+#include "platform/time/Frame.h"
+
+namespace ridgerun {
+namespace {
+
+Session::Options withFixedClock(Session::Options options) {
+    if (!options.clock) options.clock = wallClock::parse("2027-01-31 09:00:00");
+    return options;
+}
+
+}  // namespace
+
+Launch::Launch(Session::Options options) : session(withFixedClock(std::move(options))) {}
+
+Launch::~Launch() { EXPECT_THAT(session.takeFaults(), testing::IsEmpty()); }
+
+Object& Launch::build(std::string_view xml) {
+    const Element markup = markup::expand(Element::fromXml(fmt::format("<scene>{}</scene>", xml), "test"));
+    const int first = scene::top().childCount();
+    Builder builder;
+    for (const Element& element : markup.children) builder.build(element, scene::top());
+    Object& built = scene::top().child(first);
+    builder.finish();
+    return built;
+}
+
+void Launch::wait(float seconds) { frames(static_cast<int>(std::lround(seconds * frame::perSecond))); }
+
+void Launch::play(const std::string& lines) {
+    std::istringstream stream{lines};
+    script.run(stream, "script");
+}
+
+Object& Launch::object(std::string_view path) { return resolve(path, scene::top()); }
+
+void Launch::expectFault(const std::string& text) {
+    using namespace testing;
+    EXPECT_THAT(session.takeFaults(), AllOf(Not(IsEmpty()), Each(HasSubstr(text))));
+}
+
+std::filesystem::path Launch::projectFile(const std::filesystem::path& path) {
+    return std::filesystem::canonical(content::programFolder() / "content").parent_path() / path;
+}
+
+}  // namespace ridgerun
+
+void glm::PrintTo(const vec3& value, std::ostream* out) { *out << ridgerun::toText(value); }

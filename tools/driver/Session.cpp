@@ -1,0 +1,87 @@
+#include "driver/Session.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/base/Random.h"
+#include "platform/base/Strings.h"
+#include "platform/resources/Content.h"
+#include "platform/resources/Product.h"
+
+namespace ridgerun {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::ptrdiff_t rememberedLines = 5000;
+
+fs::path makeTemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "ridgerun-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Fault{"cannot make a folder like {}", pattern};
+    return pattern;
+}
+
+}  // namespace
+
+Session::Session(Options chosen) : options(std::move(chosen)), ownsProfile(!options.profile) {
+    if (ownsProfile) options.profile = makeTemporaryFolder();
+    options.overlays.insert(options.overlays.begin(), content::programFolder() / "test-content");
+    previousListener = log::listen([this](log::Level level, std::string_view line) { note(level, line); });
+    try {
+        begin();
+    } catch (...) {
+        log::listen(previousListener);
+        throw;
+    }
+}
+
+Session::~Session() {
+    launch.reset();
+    log::listen(previousListener);
+    std::error_code ignored;
+    if (ownsProfile) fs::remove_all(profile(), ignored);
+}
+
+void Session::begin() {
+    for (const fs::path& folder : options.overlays) content::overlay(folder);
+    launch.emplace(Application::Options{profile(), options.width, options.height, options.windowed});
+    Random::shared() = Random{static_cast<std::uint64_t>(options.seed)};
+    if (options.host) product::setHost(*options.host);
+    setOffline(options.offline);
+    if (options.clock || !options.windowed) wallClock::set(options.clock.value_or(wallClock::now()));
+    if (options.windowed) return;
+    application::interceptLinks([this](std::string_view address) {
+        fmt::print("link {}\n", links.emplace_back(address));
+    });
+}
+
+void Session::relaunch() {
+    options.clock = wallClock::now();
+    launch.reset();
+    begin();
+}
+
+void Session::setOffline(bool offline) {
+    options.offline = offline;
+}
+
+void Session::overlay(const fs::path& folder) { content::overlay(options.overlays.emplace_back(folder)); }
+
+void Session::passFrames(int count) {
+    if (options.windowed && count > 0) return launch->play([&] { return --count > 0; });
+    for (; count > 0 && !application::hasQuit(); --count) launch->tick();
+}
+
+bool Session::hasLogged(std::string_view text) const {
+    return std::ranges::any_of(lines, [&](const std::string& line) { return strings::contains(line, text); });
+}
+
+void Session::note(log::Level level, std::string_view line) {
+    if (std::ssize(lines) == 2 * rememberedLines) lines.erase(lines.begin(), lines.begin() + rememberedLines);
+    lines.emplace_back(line);
+    if (level == log::Level::fault) faults.emplace_back(line);
+    if (level == log::Level::warning) fmt::print(stderr, "{}\n", line);
+    if (level < log::Level::warning && options.printsLog) fmt::print("{}\n", line);
+}
+
+}  // namespace ridgerun
