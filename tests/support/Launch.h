@@ -17,7 +17,8 @@ protected:
     explicit Launch(Session::Options options = {});
     ~Launch() override;
 
-    /// Adds the objects in `xml`, written as in a scene file, and gives the first. They start in the next frame.
+    /// Adds the objects in `xml`, written as in a scene file, and gives the first. They start in the next
+    /// frame.
     Object& build(std::string_view xml);
     void load(std::string_view sceneName) { session.game().loadScene(sceneName); }
     void frames(int count) { session.passFrames(count); }

@@ -78,7 +78,9 @@ void Hands::monkey(int frames, Random& chance) {
 
 void Hands::monkeyAround(Random& chance) {
     const auto anywhere = [&] { return Vec2{chance.real(), chance.real()} * display::size(); };
-    const auto anyOf = [&](const auto& choices) { return choices[chance.integer(0, int(std::size(choices)))]; };
+    const auto anyOf = [&](const auto& choices) {
+        return choices[chance.integer(0, int(std::size(choices)))];
+    };
     const auto controls = controls::list();
     const Vec2 place = controls.empty() || chance.real() < 0.15f ? anywhere() : anyOf(controls).position;
     const int frames = chance.integer(1, 2 * frame::perSecond);

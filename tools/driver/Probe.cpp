@@ -56,7 +56,8 @@ std::optional<std::string> readObject(std::string_view what, std::string_view na
     const Ref<Object> object = objectNamed(name);
     if (what == "shown") return toText(object && object->isActiveInScene());
     if (what == "reachable") return toText(controls::locate(name).reachable());
-    if (what != "text" && what != "pos" && what != "x" && what != "y") throw BadScript{"\"{}:\" is no value", what};
+    if (what != "text" && what != "pos" && what != "x" && what != "y")
+        throw BadScript{"\"{}:\" is no value", what};
     if (!object) return std::nullopt;
     if (what == "text") return controls::textOf(*object);
     const Vec3 position = object->position();

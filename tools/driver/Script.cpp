@@ -63,18 +63,23 @@ const Script::Command Script::commands[] = {
          s.session.game().loadScene(w[0]);
      }},
     {"wait", 1, 1, [](Script& s, const Words& w) { s.hands.rest(w.frames(0)); }},
-    {"tap", 1, 2, [](Script& s, const Words& w) { s.hands.tap(w.size() == 1 ? Hands::find(w[0]) : w.point(0)); }},
+    {"tap", 1, 2,
+     [](Script& s, const Words& w) { s.hands.tap(w.size() == 1 ? Hands::find(w[0]) : w.point(0)); }},
     {"hold", 2, any,
-     [](Script& s, const Words& w) { s.hands.hold({w.texts.data(), w.size() - 1}, w.frames(w.size() - 1)); }},
+     [](Script& s, const Words& w) {
+         s.hands.hold({w.texts.data(), w.size() - 1}, w.frames(w.size() - 1));
+     }},
     {"drag", 4, 5,
      [](Script& s, const Words& w) {
-         s.hands.drag(w.size() == 4 ? Hands::find(w[0]) : w.point(0), w.point(w.size() - 3), w.frames(w.size() - 1));
+         s.hands.drag(w.size() == 4 ? Hands::find(w[0]) : w.point(0), w.point(w.size() - 3),
+                      w.frames(w.size() - 1));
      }},
     {"key", 1, 2,
      [](Script& s, const Words& w) {
          s.hands.press(understood(keyNamed(w[0]), w[0], "a key"), w.size() == 2 ? w.frames(1) : 1);
      }},
-    {"type", 1, any, [](Script& s, const Words& w) { s.hands.type(fmt::format("{}", fmt::join(w.texts, " "))); }},
+    {"type", 1, any,
+     [](Script& s, const Words& w) { s.hands.type(fmt::format("{}", fmt::join(w.texts, " "))); }},
     {"wheel", 1, 1, [](Script& s, const Words& w) { s.hands.turnWheel(w.number(0)); }},
     {"set", 2, 2, [](Script&, const Words& w) { probe::write(w[0], w[1], w.quoted[1]); }},
     {"call", 1, any, [](Script&, const Words& w) { probe::call(w[0], std::span{w.texts}.subspan(1)); }},
@@ -91,7 +96,8 @@ const Script::Command Script::commands[] = {
     {"monkey", 1, 1, [](Script& s, const Words& w) { s.hands.monkey(w.frames(0), s.chance); }},
     {"run", 1, 1, [](Script& s, const Words& w) { s.runFile(s.nearScript(w[0])); }},
     {"content", 1, 1, [](Script& s, const Words& w) { s.session.overlay(s.nearScript(w[0])); }},
-    {"clock", 1, 1, [](Script&, const Words& w) { wallClock::set(understood(wallClock::parse(w[0]), w[0], "a time")); }},
+    {"clock", 1, 1,
+     [](Script&, const Words& w) { wallClock::set(understood(wallClock::parse(w[0]), w[0], "a time")); }},
     {"offline", 0, 0, [](Script& s, const Words&) { s.session.setOffline(true); }},
     {"online", 0, 0, [](Script& s, const Words&) { s.session.setOffline(false); }},
 };
@@ -114,7 +120,9 @@ Script::Words Script::Words::of(std::string_view line) {
     return words;
 }
 
-float Script::Words::number(std::size_t i) const { return understood(strings::toFloat(texts[i]), texts[i], "a number"); }
+float Script::Words::number(std::size_t i) const {
+    return understood(strings::toFloat(texts[i]), texts[i], "a number");
+}
 
 int Script::Words::frames(std::size_t i) const {
     constexpr float aYear = 3.2e7f;
@@ -167,13 +175,15 @@ void Script::runLine(std::string_view line) {
     }
     // A fault in the game is the likelier cause, so it comes first.
     const auto faults = session.takeFaults();
-    problems.insert(problems.begin(), faults.begin(), faults.begin() + std::min<std::ptrdiff_t>(std::ssize(faults), 20));
+    problems.insert(problems.begin(), faults.begin(),
+                    faults.begin() + std::min<std::ptrdiff_t>(std::ssize(faults), 20));
     if (!problems.empty()) throw Fault{"{}", fmt::join(problems, "\n")};
 }
 
 void Script::until(const Words& words) {
     const std::size_t length = !words.quoted[1] && isComparison(words[1]) ? 3 : 2;
-    if (words.size() < length || words.size() > length + 1) throw BadScript{"until cannot take {} words", words.size()};
+    if (words.size() < length || words.size() > length + 1)
+        throw BadScript{"until cannot take {} words", words.size()};
     Words condition = words;
     condition.texts.resize(length);
     await(condition, words.size() > length ? words.frames(length) : usualPatience);
@@ -181,7 +191,8 @@ void Script::until(const Words& words) {
 
 void Script::await(const Words& words, int frames) {
     const std::string comparison = words.size() == 3 ? words[1] : "";
-    if (words.size() == 3 && !isComparison(comparison)) throw BadScript{"\"{}\" is not a comparison", comparison};
+    if (words.size() == 3 && !isComparison(comparison))
+        throw BadScript{"\"{}\" is not a comparison", comparison};
     for (;; --frames) {
         const auto found = probe::read(session, words[0]);
         if (found && holds(*found, comparison, words.texts.back())) return;
@@ -196,13 +207,15 @@ void Script::await(const Words& words, int frames) {
 void Script::listControls() {
     for (const auto& [name, position] : controls::list()) {
         const Vec2 fraction = position / display::size();
-        fmt::print("{} {:.3f} {:.3f}\n", strings::contains(name, " ") ? '"' + name + '"' : name, fraction.x, fraction.y);
+        fmt::print("{} {:.3f} {:.3f}\n", strings::contains(name, " ") ? '"' + name + '"' : name, fraction.x,
+                   fraction.y);
     }
 }
 
 /// A path counts from the working folder or, failing that, from the script that names it.
 fs::path Script::nearScript(const std::string& path) const {
-    const fs::path found = fs::exists(path) || files.empty() ? fs::path{path} : files.back().parent_path() / path;
+    const fs::path found =
+        fs::exists(path) || files.empty() ? fs::path{path} : files.back().parent_path() / path;
     if (!fs::exists(found)) throw BadScript{"cannot find {}", path};
     return fs::absolute(found);
 }

@@ -50,9 +50,8 @@ void Session::begin() {
     setOffline(options.offline);
     if (options.clock || !options.windowed) wallClock::set(options.clock.value_or(wallClock::now()));
     if (options.windowed) return;
-    application::interceptLinks([this](std::string_view address) {
-        fmt::print("link {}\n", links.emplace_back(address));
-    });
+    application::interceptLinks(
+        [this](std::string_view address) { fmt::print("link {}\n", links.emplace_back(address)); });
 }
 
 void Session::relaunch() {
@@ -61,9 +60,7 @@ void Session::relaunch() {
     begin();
 }
 
-void Session::setOffline(bool offline) {
-    options.offline = offline;
-}
+void Session::setOffline(bool offline) { options.offline = offline; }
 
 void Session::overlay(const fs::path& folder) { content::overlay(options.overlays.emplace_back(folder)); }
 

@@ -52,7 +52,8 @@ void serveWindow() {
     if (takeEvents(true)) return;
     const bool wasPaused = frame::isPaused();
     application::setPaused(true);
-    while (!launch->hasQuit && !takeEvents(false)) {}
+    while (!launch->hasQuit && !takeEvents(false)) {
+    }
     application::setPaused(wasPaused);
 }
 
@@ -77,7 +78,8 @@ Application::~Application() {
 }
 
 std::filesystem::path Application::userDataFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> path{SDL_GetPrefPath("", product::value("packageId").c_str()), SDL_free};
+    const std::unique_ptr<char, decltype(&SDL_free)> path{
+        SDL_GetPrefPath("", product::value("packageId").c_str()), SDL_free};
     if (!path) throw Fault{"cannot make a folder for saved data: {}", SDL_GetError()};
     return path.get();
 }
@@ -162,7 +164,9 @@ bool openLink(std::string_view address) {
     return launch->options.windowed && SDL_OpenURL(std::string{address}.c_str()) == 0;
 }
 
-void interceptLinks(std::function<void(std::string_view)> handler) { launch->linkHandler = std::move(handler); }
+void interceptLinks(std::function<void(std::string_view)> handler) {
+    launch->linkHandler = std::move(handler);
+}
 
 void copyToClipboard(std::string_view text) {
     if (launch->options.windowed) SDL_SetClipboardText(std::string{text}.c_str());

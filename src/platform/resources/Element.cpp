@@ -17,7 +17,8 @@ std::string_view everlasting(std::string_view name) {
 /// Copies a parsed document, counting lines as it goes. Nodes must be asked for in document order.
 class Transcriber {
 public:
-    Transcriber(std::string_view xml, std::string_view fileName) : source(xml), here{everlasting(fileName), 1} {}
+    Transcriber(std::string_view xml, std::string_view fileName)
+        : source(xml), here{everlasting(fileName), 1} {}
 
     Place placeAt(std::ptrdiff_t offset) {
         const std::ptrdiff_t end = std::clamp(offset, counted, std::ssize(source));
@@ -58,7 +59,8 @@ void Place::fail(std::string_view message) const { throw ContentFault{*this, mes
 Element Element::fromXml(std::string_view xml, std::string_view fileName) {
     Transcriber transcriber{xml, fileName};
     pugi::xml_document document;
-    const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto result =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) transcriber.placeAt(result.offset).fail(result.description());
     return transcriber.copy(document.document_element());
 }

@@ -34,7 +34,8 @@ public:
     std::string text() const {
         const auto* number = std::get_if<double>(&held);
         // Rounded, so that 0.1 * 30 can stand where a whole number must.
-        return number ? fmt::format("{}", std::round(*number * 1e6) / 1e6 + 0.0) : std::get<std::string>(held);
+        return number ? fmt::format("{}", std::round(*number * 1e6) / 1e6 + 0.0)
+                      : std::get<std::string>(held);
     }
 
     bool truth() const { return isTrue(text()); }
@@ -52,7 +53,8 @@ constexpr double degree = std::numbers::pi / 180;
 
 Term noise(const Terms& seeds) {
     std::uint64_t state = 0;
-    for (const Term& seed : seeds) state = Random{state ^ std::bit_cast<std::uint64_t>(seed.number() + 0.0)}.next();
+    for (const Term& seed : seeds)
+        state = Random{state ^ std::bit_cast<std::uint64_t>(seed.number() + 0.0)}.next();
     return Random{state}.real();
 }
 
@@ -211,7 +213,9 @@ private:
         return terms;
     }
 
-    std::string padded(const Term& value) { return fmt::format("{:0>{}}", value.text(), std::lround(literal().number())); }
+    std::string padded(const Term& value) {
+        return fmt::format("{:0>{}}", value.text(), std::lround(literal().number()));
+    }
 
     std::string_view nextWord() {
         rest = strings::trim(rest);

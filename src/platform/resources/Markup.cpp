@@ -35,7 +35,8 @@ bool declares(const Element& root, std::string_view parameter) {
 /// Objects come from templates/, anything else from the folder of its own kind of file.
 std::string fileFor(const Element& user, std::string_view path) {
     const std::string_view home = user.place.file.substr(0, user.place.file.find('/'));
-    for (const std::string_view folder : {user.name == "object" ? "templates" : home, std::string_view{"templates"}}) {
+    for (const std::string_view folder :
+         {user.name == "object" ? "templates" : home, std::string_view{"templates"}}) {
         std::string file = fmt::format("{}/{}.xml", folder, path);
         if (sources->contains(file) || content::exists(file)) return file;
     }
@@ -62,14 +63,18 @@ std::string spellOutRanges(std::string_view text, const Parameters& variables) {
     std::string list{text.substr(0, begin)};
     for (int n = first; n <= last; ++n) {
         list += fmt::format("{}{}{:0{}}{}", n == first ? "" : ",", text.substr(begin, open - begin), n,
-                            firstText.starts_with('0') ? firstText.size() : 1, text.substr(close + 1, end - close - 1));
+                            firstText.starts_with('0') ? firstText.size() : 1,
+                            text.substr(close + 1, end - close - 1));
     }
     return list + spellOutRanges(text.substr(end), variables);
 }
 
 Element* findNamed(Element& parent, std::string_view name) {
-    const auto isIt = [&](const Element& child) { return child.name == "object" && child.get<std::string>("name", "") == name; };
-    if (const auto found = std::ranges::find_if(parent.children, isIt); found != parent.children.end()) return &*found;
+    const auto isIt = [&](const Element& child) {
+        return child.name == "object" && child.get<std::string>("name", "") == name;
+    };
+    if (const auto found = std::ranges::find_if(parent.children, isIt); found != parent.children.end())
+        return &*found;
     for (Element& child : parent.children) {
         if (Element* found = findNamed(child, name)) return found;
     }
@@ -157,7 +162,8 @@ private:
             } else if (element.name == "else") {
                 if (!lastTestHeld) expandInto(out, element.children);
             } else if (element.name != "row" || !insideRepeat) {
-                out.push_back(complete(element, element.children.empty() ? Elements{} : inner().expandAll(element.children)));
+                out.push_back(complete(
+                    element, element.children.empty() ? Elements{} : inner().expandAll(element.children)));
             }
         }
     }
@@ -272,7 +278,8 @@ private:
     }
 
 public:
-    static std::shared_ptr<const Element> loadAt(int nesting, std::string_view file, const Parameters& given) {
+    static std::shared_ptr<const Element> loadAt(int nesting, std::string_view file,
+                                                 const Parameters& given) {
         std::pair key{std::string{file}, given};
         if (const auto known = expansions->find(key); known != expansions->end()) return known->second;
         auto expanded = std::make_shared<const Element>(Expander{given, nesting}.root(checked(file, given)));
@@ -294,7 +301,8 @@ Request Request::from(std::string_view text) {
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         const auto equals = pieces[i].find('=');
         if (equals == text.npos) throw Fault{"\"{}\" is not name=value", pieces[i]};
-        request.parameters.emplace(strings::trim(pieces[i].substr(0, equals)), strings::trim(pieces[i].substr(equals + 1)));
+        request.parameters.emplace(strings::trim(pieces[i].substr(0, equals)),
+                                   strings::trim(pieces[i].substr(equals + 1)));
     }
     return request;
 }
@@ -303,10 +311,14 @@ std::shared_ptr<const Element> load(std::string_view file, const Parameters& par
     return Expander::loadAt(0, file, parameters);
 }
 
-Element expand(const Element& source, const Parameters& parameters) { return Expander{parameters, 0}.root(source); }
+Element expand(const Element& source, const Parameters& parameters) {
+    return Expander{parameters, 0}.root(source);
+}
 
 bool needsParameters(std::string_view file) {
-    return std::ranges::any_of(source(file).children, [](const Element& child) { return child.name == "param" && !child.has("default"); });
+    return std::ranges::any_of(source(file).children, [](const Element& child) {
+        return child.name == "param" && !child.has("default");
+    });
 }
 
 std::string substitute(std::string_view text, const Parameters& variables) {

@@ -27,7 +27,8 @@ Color hexColor(std::string_view text) {
     const std::string_view digits = text.substr(1);
     const std::size_t width = digits.size() <= 4 ? 1 : 2;
     const std::size_t channels = digits.size() / width;
-    if (digits.size() % width != 0 || channels < 3 || channels > 4) throw Fault{"\"{}\" is not a colour", text};
+    if (digits.size() % width != 0 || channels < 3 || channels > 4)
+        throw Fault{"\"{}\" is not a colour", text};
     Vec4 color{1};
     for (std::size_t i = 0; i < channels; ++i) {
         const char* first = digits.data() + i * width;
@@ -109,7 +110,8 @@ int indexAmong(std::string_view names, std::string_view text) {
 
 std::string nameAmong(std::string_view names, int index) {
     const auto all = strings::words(names);
-    return index >= 0 && index < std::ssize(all) ? std::string{all[static_cast<std::size_t>(index)]} : toText(index);
+    return index >= 0 && index < std::ssize(all) ? std::string{all[static_cast<std::size_t>(index)]}
+                                                 : toText(index);
 }
 
 }  // namespace ridgerun

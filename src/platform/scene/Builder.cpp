@@ -40,7 +40,8 @@ Vec3 eulerFrom(std::string_view text) {
 Object& Builder::build(const Element& element, Object& parent) {
     bool active = true;
     attempt(element.place, element.name, [&] {
-        if (element.name == "scene" || ClassInfo::named(element.name)) element.fail("{} must stand in an object", element.name);
+        if (element.name == "scene" || ClassInfo::named(element.name))
+            element.fail("{} must stand in an object", element.name);
         active = element.get("active", true);
     });
     Object& object = parent.addChild(element.get<std::string>("name", ""), active);
@@ -79,7 +80,8 @@ void Builder::setAttribute(Object& object, const Attribute& attribute, std::vect
     const ClassInfo* info = classWithObjectAttribute(name);
     if (!info) place.fail(fmt::format("object has no attribute \"{}\"", name));
     const auto known = std::ranges::find(implied, info, &Component::classInfo);
-    setField(known != implied.end() ? **known : *implied.emplace_back(&object.adopt(info->make())), attribute);
+    setField(known != implied.end() ? **known : *implied.emplace_back(&object.adopt(info->make())),
+             attribute);
 }
 
 void Builder::addComponent(Object& object, const Element& element, std::vector<Component*>& implied) {
@@ -127,7 +129,8 @@ void Builder::setField(Component& component, const Attribute& attribute, std::ve
 void Builder::read(const Reference& reference) {
     Written written{.text = reference.text, .owner = &reference.component->object()};
     for (const Element& element : reference.elements) written.elements.push_back(&element);
-    attempt(reference.place, reference.field->name, [&] { reference.field->read(reference.component, written); });
+    attempt(reference.place, reference.field->name,
+            [&] { reference.field->read(reference.component, written); });
 }
 
 Object& Builder::copy(const Object& original, Object& parent) {

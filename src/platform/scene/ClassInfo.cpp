@@ -22,7 +22,8 @@ Registry& registry() {
 /// From the back, so that what a class describes hides what it inherited.
 template <class Entry>
 const Entry* lastNamed(const std::vector<Entry>& entries, std::string_view name) {
-    const auto found = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& entry) { return entry.name == name; });
+    const auto found = std::find_if(entries.rbegin(), entries.rend(),
+                                    [&](const Entry& entry) { return entry.name == name; });
     return found == entries.rend() ? nullptr : &*found;
 }
 
@@ -47,7 +48,8 @@ Ref<Object> nearest(std::string_view path, Object& from) {
     if (path == ".") return from;
     if (path == "..") return from.parent();
     if (path.starts_with("./")) return from.find(path.substr(2));
-    if (path.starts_with("../")) return nearest(path.substr(3), from.parent() ? *from.parent() : scene::top());
+    if (path.starts_with("../"))
+        return nearest(path.substr(3), from.parent() ? *from.parent() : scene::top());
     for (Ref<Object> scope = from; scope; scope = scope->parent()) {
         if (Ref<Object> found = within(*scope, path)) return found;
     }
@@ -83,7 +85,9 @@ std::string Operation::operator()(void* instance, Arguments arguments) const {
 
 const Field* ClassInfo::field(std::string_view fieldName) const { return lastNamed(fields, fieldName); }
 
-const Operation* ClassInfo::operation(std::string_view operationName) const { return lastNamed(operations, operationName); }
+const Operation* ClassInfo::operation(std::string_view operationName) const {
+    return lastNamed(operations, operationName);
+}
 
 void ClassInfo::readRecord(void* record, const Element& element, Object* owner) const {
     const auto read = [&](const std::string& fieldName, Place place, const Written& written) {

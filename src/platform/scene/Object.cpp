@@ -46,7 +46,9 @@ void Object::retire() {
 
 Object& Object::root() { return above && above->above ? above->root() : *this; }
 
-bool Object::isWithin(const Object& other) const { return this == &other || (above && above->isWithin(other)); }
+bool Object::isWithin(const Object& other) const {
+    return this == &other || (above && above->isWithin(other));
+}
 
 Object& Object::addChild(std::string childName, bool childActive) {
     Object& child = *below.emplace_back(new Object);
@@ -104,7 +106,8 @@ Ref<Object> Object::find(std::string_view path) const {
         for (const auto& child : queue[next]->below) {
             queue.push_back(child.get());
             if (child->name != path.substr(0, slash)) continue;
-            if (auto found = slash == path.npos ? Ref<Object>{*child} : child->find(path.substr(slash + 1))) return found;
+            if (auto found = slash == path.npos ? Ref<Object>{*child} : child->find(path.substr(slash + 1)))
+                return found;
         }
     }
     return {};
@@ -159,7 +162,8 @@ void Object::setRotation(Quat rotation) { setLocalRotation(glm::conjugate(above-
 
 Vec3 Object::toLocal(Vec3 worldPoint) const {
     if (!above) return worldPoint;
-    return divide(glm::conjugate(local.rotation) * (above->toLocal(worldPoint) - origin - local.position), local.scale);
+    return divide(glm::conjugate(local.rotation) * (above->toLocal(worldPoint) - origin - local.position),
+                  local.scale);
 }
 
 void Object::place() const {

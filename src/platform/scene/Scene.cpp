@@ -10,7 +10,9 @@
 namespace ridgerun::scene {
 namespace {
 
-std::vector<std::string> numberedScenes() { return parsed<std::vector<std::string>>(product::value("scenes")); }
+std::vector<std::string> numberedScenes() {
+    return parsed<std::vector<std::string>>(product::value("scenes"));
+}
 
 std::string nameAt(int index) {
     const auto names = numberedScenes();
@@ -59,7 +61,9 @@ int index() {
 void load(std::string_view name) { Stage::current().requestScene(name, false); }
 void load(int index) { load(nameAt(index)); }
 
-std::shared_ptr<const Loading> loadInBackground(std::string_view name) { return Stage::current().requestScene(name, true); }
+std::shared_ptr<const Loading> loadInBackground(std::string_view name) {
+    return Stage::current().requestScene(name, true);
+}
 std::shared_ptr<const Loading> loadInBackground(int index) { return loadInBackground(nameAt(index)); }
 
 Object& top() { return Stage::current().top(); }
@@ -104,6 +108,8 @@ Object& clone(const Object& original, const Spawn& spawn) {
     return place(copy, spawn, builder);
 }
 
-void destroyAfter(float seconds, Object& object) { Stage::current().doom(object, frame::preciseTime() + seconds); }
+void destroyAfter(float seconds, Object& object) {
+    Stage::current().doom(object, frame::preciseTime() + seconds);
+}
 
 }  // namespace ridgerun::scene

@@ -23,7 +23,8 @@ public:
 
     void enlist(Behaviour& behaviour) { unstarted.emplace_back(behaviour); }
 
-    /// Starts the behaviours that have become live, then calls `hook` on all live ones in the order in which they started.
+    /// Starts the behaviours that have become live, then calls `hook` on all live ones in the order in which
+    /// they started.
     void callAll(void (Behaviour::*hook)());
     /// Calls live behaviours whether or not they have started, or the application is paused.
     void announce(const std::function<void(Behaviour&)>& tell);

@@ -37,7 +37,9 @@ void setTimeScale(float scale) { clock->scale = std::max(0.0f, scale); }
 bool isPaused() { return clock->paused; }
 void setPaused(bool paused) { clock->paused = paused; }
 
-float physicsBlend() { return std::min(1.0f, static_cast<float>(1 + clock->gameSteps - clock->physicsSteps)); }
+float physicsBlend() {
+    return std::min(1.0f, static_cast<float>(1 + clock->gameSteps - clock->physicsSteps));
+}
 
 void begin() {
     const float worth = clock->paused ? 0 : clock->scale;

@@ -23,7 +23,8 @@ Wait seconds(float duration) {
 }
 
 Wait realSeconds(float duration) {
-    return until([end = frame::count() + std::lround(duration * frame::perSecond)] { return frame::count() >= end; });
+    return until(
+        [end = frame::count() + std::lround(duration * frame::perSecond)] { return frame::count() >= end; });
 }
 
 Wait nextFrame() {

@@ -40,15 +40,19 @@ std::string format(LocalTime time) {
     const chrono::year_month_day date{midnight};
     const chrono::hh_mm_ss clock{time - midnight};
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int{date.year()}, unsigned{date.month()},
-                       unsigned{date.day()}, clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+                       unsigned{date.day()}, clock.hours().count(), clock.minutes().count(),
+                       clock.seconds().count());
 }
 
 std::optional<LocalTime> parse(std::string_view text) {
     if (text.size() != std::string_view{"2027-01-31 09:00:00"}.size()) return std::nullopt;
-    const auto number = [&](std::size_t at, std::size_t digits = 2) { return strings::toInt(text.substr(at, digits)).value_or(0); };
+    const auto number = [&](std::size_t at, std::size_t digits = 2) {
+        return strings::toInt(text.substr(at, digits)).value_or(0);
+    };
     const chrono::year_month_day date = chrono::year{number(0, 4)} / number(5) / number(8);
     if (!date.ok()) return std::nullopt;
-    const LocalTime time = chrono::local_days{date} + chrono::hours{number(11)} + chrono::minutes{number(14)} + chrono::seconds{number(17)};
+    const LocalTime time = chrono::local_days{date} + chrono::hours{number(11)} +
+                           chrono::minutes{number(14)} + chrono::seconds{number(17)};
     // Writing it back catches stray characters and a 25th hour alike.
     return format(time) == text ? std::optional{time} : std::nullopt;
 }

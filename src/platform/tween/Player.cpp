@@ -77,8 +77,9 @@ void Playing::advance() {
 
 bool isWaiting(const Request& request) {
     return std::ranges::any_of(*tweens, [&](const Playing& other) {
-        return !other.begun && other.rivals(request) && !other.isInterrupted() && other.request.verb == request.verb &&
-               other.request.target == request.target && other.request.options == request.options;
+        return !other.begun && other.rivals(request) && !other.isInterrupted() &&
+               other.request.verb == request.verb && other.request.target == request.target &&
+               other.request.options == request.options;
     });
 }
 

@@ -17,7 +17,8 @@ struct Request {
     Ref<Object> object;
     Kind kind;
     std::string_view verb;
-    std::vector<std::optional<float>> target;  ///< With the verb and the options, it tells a repeated request.
+    std::vector<std::optional<float>>
+        target;  ///< With the verb and the options, it tells a repeated request.
     Options options;
     const void* subject = nullptr;  ///< Which of the object's rectangles a slide moves.
 };

@@ -17,18 +17,23 @@ T between(T from, T to, float part) {
     return part == 1 ? to : from + (to - from) * part;
 }
 
-Vec3 over(Vec3 base, Axes axes) { return {axes.x.value_or(base.x), axes.y.value_or(base.y), axes.z.value_or(base.z)}; }
+Vec3 over(Vec3 base, Axes axes) {
+    return {axes.x.value_or(base.x), axes.y.value_or(base.y), axes.z.value_or(base.z)};
+}
 
 /// `base`, with the named axes taken from `changed`.
 Vec3 patched(Vec3 base, Axes named, Vec3 changed) {
     return {named.x ? changed.x : base.x, named.y ? changed.y : base.y, named.z ? changed.z : base.z};
 }
 
-Request request(const Ref<Object>& object, Kind kind, std::string_view verb, Axes axes, const Options& options) {
+Request request(const Ref<Object>& object, Kind kind, std::string_view verb, Axes axes,
+                const Options& options) {
     return {object, kind, verb, {axes.x, axes.y, axes.z}, options};
 }
 
-Vec3 positionOf(const Object& object, bool local) { return local ? object.localPosition() : object.position(); }
+Vec3 positionOf(const Object& object, bool local) {
+    return local ? object.localPosition() : object.position();
+}
 
 void put(Object& object, bool local, Vec3 position) {
     local ? object.setLocalPosition(position) : object.setPosition(position);
@@ -38,7 +43,8 @@ Prepare movement(const Ref<Object>& object, Axes target, bool local) {
     return [=]() -> Apply {
         const Vec3 from = positionOf(*object, local);
         return [=](float part) {
-            put(*object, local, patched(positionOf(*object, local), target, between(from, over(from, target), part)));
+            put(*object, local,
+                patched(positionOf(*object, local), target, between(from, over(from, target), part)));
         };
     };
 }
@@ -48,7 +54,9 @@ Prepare rotation(const Ref<Object>& object, Axes target, bool local) {
         const Vec3 from = local ? object->localEuler() : object->euler();
         const Vec3 to = over(from, target);
         const Vec3 turn{turnBetween(from.x, to.x), turnBetween(from.y, to.y), turnBetween(from.z, to.z)};
-        return [=](float part) { local ? object->setLocalEuler(from + turn * part) : object->setEuler(from + turn * part); };
+        return [=](float part) {
+            local ? object->setLocalEuler(from + turn * part) : object->setEuler(from + turn * part);
+        };
     };
 }
 
@@ -64,7 +72,8 @@ Prepare scaling(const Ref<Object>& object, Axes target) {
 Prepare tinting(const Ref<Object>& object, std::optional<Vec3> rgb, float alpha) {
     return [=]() -> Apply {
         std::vector<std::pair<Ref<Tintable>, Color>> starts;
-        for (const auto& tinted : object->allInTree<Tintable>(Among::all)) starts.emplace_back(tinted, tinted->tint());
+        for (const auto& tinted : object->allInTree<Tintable>(Among::all))
+            starts.emplace_back(tinted, tinted->tint());
         return [=](float part) {
             for (const auto& [tinted, from] : starts) {
                 if (!tinted) continue;
@@ -86,14 +95,18 @@ Vec3 pointOn(const std::vector<Vec3>& points, float part) {
     const Vec3 leaving = stretch > 0 ? (b - at(stretch - 1)) / 2.0f : b - a;
     const Vec3 arriving = stretch + 1 < last ? (at(stretch + 2) - a) / 2.0f : b - a;
     const float t = along - static_cast<float>(stretch);
-    return a + t * (leaving + t * (3.0f * (b - a) - 2.0f * leaving - arriving + t * (2.0f * (a - b) + leaving + arriving)));
+    return a + t * (leaving + t * (3.0f * (b - a) - 2.0f * leaving - arriving +
+                                   t * (2.0f * (a - b) + leaving + arriving)));
 }
 
 }  // namespace
 
 Axes along(std::string_view axis, float value) {
     const std::string name = strings::lowerCase(axis);
-    return name == "x" ? Axes{.x = value} : name == "y" ? Axes{.y = value} : name == "z" ? Axes{.z = value} : Axes{};
+    return name == "x"   ? Axes{.x = value}
+           : name == "y" ? Axes{.y = value}
+           : name == "z" ? Axes{.z = value}
+                         : Axes{};
 }
 
 void moveTo(const Ref<Object>& object, Axes position, const Options& options) {
@@ -101,16 +114,19 @@ void moveTo(const Ref<Object>& object, Axes position, const Options& options) {
 }
 
 void moveFrom(const Ref<Object>& object, Axes position, const Options& options) {
-    playBackwards(request(object, Kind::move, "from", position, options), movement(object, position, options.local));
+    playBackwards(request(object, Kind::move, "from", position, options),
+                  movement(object, position, options.local));
 }
 
 void moveBy(const Ref<Object>& object, Axes distance, const Options& options) {
     play(request(object, Kind::move, "by", distance, options), [=]() -> Apply {
         // In the parent's space, so that it keeps its place on a parent that moves.
         const Vec3 goal = object->position() + object->rotation() * over({}, distance);
-        const Vec3 way = object->parent() ? object->parent()->toLocal(goal) - object->parent()->toLocal(object->position())
-                                          : goal - object->position();
-        return [=, from = object->localPosition()](float part) { object->setLocalPosition(from + way * part); };
+        const Vec3 way = object->parent()
+                             ? object->parent()->toLocal(goal) - object->parent()->toLocal(object->position())
+                             : goal - object->position();
+        return
+            [=, from = object->localPosition()](float part) { object->setLocalPosition(from + way * part); };
     });
 }
 
@@ -128,7 +144,8 @@ void rotateTo(const Ref<Object>& object, Axes degrees, const Options& options) {
 }
 
 void rotateFrom(const Ref<Object>& object, Axes degrees, const Options& options) {
-    playBackwards(request(object, Kind::rotate, "from", degrees, options), rotation(object, degrees, options.local));
+    playBackwards(request(object, Kind::rotate, "from", degrees, options),
+                  rotation(object, degrees, options.local));
 }
 
 void rotateBy(const Ref<Object>& object, Axes turns, const Options& options) {
@@ -161,10 +178,12 @@ void fadeFrom(const Ref<Object>& object, float alpha, const Options& options) {
 }
 
 void colorTo(const Ref<Object>& object, Color color, const Options& options) {
-    play({object, Kind::color, "to", {color.r, color.g, color.b, color.a}, options}, tinting(object, color.rgb(), color.a));
+    play({object, Kind::color, "to", {color.r, color.g, color.b, color.a}, options},
+         tinting(object, color.rgb(), color.a));
 }
 
-void value(const Ref<Object>& object, float from, float to, Callback<float> onUpdate, const Options& options) {
+void value(const Ref<Object>& object, float from, float to, Callback<float> onUpdate,
+           const Options& options) {
     play({object, Kind::value, "to", {from, to}, options},
          [=]() -> Apply { return [=](float part) { onUpdate(between(from, to, part)); }; });
 }
