@@ -22,8 +22,8 @@ void load(int index);
 
 /// A scene change that takes a few frames.
 struct Loading {
-    float progress = 0;  ///< From 0 to 1.
-    bool isDone = false;
+    float progress = 0;   ///< From 0 to 1.
+    bool isDone = false;  ///< Also when it failed, or a later request took its place.
 };
 std::shared_ptr<const Loading> loadInBackground(std::string_view name);
 std::shared_ptr<const Loading> loadInBackground(int index);

@@ -88,6 +88,7 @@ void Stage::sweep(bool evenKept) {
 }
 
 std::shared_ptr<const scene::Loading> Stage::requestScene(std::string_view name, bool inBackground) {
+    if (change) change->loading->isDone = true;
     const scene::Loading fresh{.progress = inBackground ? 0 : fileRead};
     change = {std::string{name}, std::make_shared<scene::Loading>(fresh)};
     return change->loading;
@@ -105,6 +106,7 @@ void Stage::changeScene() {
         replaceScene(name, *markup);
     } catch (const Fault& fault) {
         change.reset();
+        loading->isDone = true;
         log::fault("{}", fault.what());
     }
 }
