@@ -13,7 +13,9 @@ std::string nameOf(const std::string& file, std::string_view folder) {
 
 class Content : public Launch {
 protected:
-    void expectNoFault(const std::string& file) { EXPECT_THAT(session.takeFaults(), testing::IsEmpty()) << file; }
+    void expectNoFault(const std::string& file) {
+        EXPECT_THAT(session.takeFaults(), testing::IsEmpty()) << file;
+    }
 };
 
 TEST_F(Content, EverySceneLoadsAndRuns) {

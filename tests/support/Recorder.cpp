@@ -7,7 +7,9 @@ namespace {
 const Registration<Recorder> registration{"Recorder"};
 }
 
-void Recorder::Row::describe(Schema<Row>& schema) { schema.field("count", &Row::count).field("target", &Row::target); }
+void Recorder::Row::describe(Schema<Row>& schema) {
+    schema.field("count", &Row::count).field("target", &Row::target);
+}
 
 void Recorder::describe(Schema<Recorder>& schema) {
     schema.field("number", &Recorder::number)

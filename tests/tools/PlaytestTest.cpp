@@ -14,7 +14,8 @@ struct Outcome {
 };
 
 Outcome playtest(const std::string& options, const std::string& script) {
-    const std::string command = fmt::format("cd / && '{}/playtest' {} - 2>&1 <<'END'\n{}\nEND", content::programFolder().string(), options, script);
+    const std::string command = fmt::format("cd / && '{}/playtest' {} - 2>&1 <<'END'\n{}\nEND",
+                                            content::programFolder().string(), options, script);
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) output += static_cast<char>(c);

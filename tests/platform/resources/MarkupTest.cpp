@@ -12,7 +12,8 @@ using Markup = Launch;
 /// The names of the elements that `body` expands to, with the value of each one's "v".
 std::string expanded(const std::string& body) {
     std::string summary;
-    for (const Element& child : markup::expand(Element::fromXml("<root>" + body + "</root>", "test")).children) {
+    for (const Element& child :
+         markup::expand(Element::fromXml("<root>" + body + "</root>", "test")).children) {
         summary += child.name + child.get<std::string>("v", "") + ' ';
     }
     return summary;
@@ -27,7 +28,8 @@ TEST_F(Markup, EvaluatesExpressions) {
         {"{pick(n, 'a', 'b', 'c')}", "c"},
         {"first, l/{09..11}.x, ../{n}", "first, l/09.x, l/10.x, l/11.x, ../3"},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(markup::substitute(text, {{"n", "3"}, {"side", "left"}}), value);
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(markup::substitute(text, {{"n", "3"}, {"side", "left"}}), value);
 }
 
 TEST_F(Markup, RepeatsChoosesAndScopes) {
@@ -59,7 +61,8 @@ TEST_F(Markup, AMistakeNamesItsLine) {
         {"<a v='{x}'/>", "test:2: v: there is no variable \"x\""},
         {"<a v='{1 +}'/>", "test:2: v: a value is missing"},
         {"<object use='No'/>", "test:2: there is no template \"No\""},
-        {"<object use='test/Sign; wide=1'/>", "test:2: templates/test/Sign.xml: it has no parameter \"wide\""},
+        {"<object use='test/Sign; wide=1'/>",
+         "test:2: templates/test/Sign.xml: it has no parameter \"wide\""},
         {"<repeat to='2' step='0'/>", "test:2: repeat never ends"},
         {"<a></b>", "test:2: "},
     };

@@ -19,7 +19,8 @@ TEST_F(Objects, WakeInFileOrderOnceTheyAreActive) {
     object("Hidden").setActive(true);
     object("A").setActive(false);
     frames(1);
-    EXPECT_THAT(Recorder::take(), ElementsAre("Hidden.create", "Hidden.enable", "A.disable", "Hidden.disable"));
+    EXPECT_THAT(Recorder::take(),
+                ElementsAre("Hidden.create", "Hidden.enable", "A.disable", "Hidden.disable"));
 }
 
 TEST_F(Objects, AreDestroyedAtTheEndOfTheFrameAndEmptyTheirReferences) {
@@ -106,7 +107,8 @@ TEST_F(Objects, MessagesTravelUpwardsAndBindingsTakeArguments) {
 TEST_F(Objects, AnEventSkipsSubscribersThatLeftOrDied) {
     build(R"(<repeat to="3"><object name="R{i}"><Recorder/></object></repeat>)");
     Event<> event;
-    for (const auto& recorder : scene::allComponents<Recorder>()) event.add({recorder.get(), &Recorder::ring});
+    for (const auto& recorder : scene::allComponents<Recorder>())
+        event.add({recorder.get(), &Recorder::ring});
     event.remove({&component<Recorder>("R1"), &Recorder::ring});
     object("R2").destroy();
     frames(1);

@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/resources/Value.h"
 #include "platform/scene/Tintable.h"
 #include "platform/time/Frame.h"
 #include "support/Launch.h"
@@ -17,11 +18,14 @@ struct Paint final : Component, Tintable {
 class Tweens : public Launch {
 protected:
     static constexpr auto linear = Ease::linear;
-    Object& box = build("<object name='Shelf' pos='10 0'><object name='Box' pos='0 1'><Recorder/></object></object>").child(0);
+    Object& box =
+        build("<object name='Shelf' pos='10 0'><object name='Box' pos='0 1'><Recorder/></object></object>")
+            .child(0);
 };
 
 TEST_F(Tweens, ChangeOnlyTheNamedAxesAndCompleteOnce) {
-    tween::moveTo(box, {.x = 20}, {.ease = linear, .onComplete = {box.get<Recorder>().get(), &Recorder::ring}});
+    tween::moveTo(box, {.x = 20},
+                  {.ease = linear, .onComplete = {box.get<Recorder>().get(), &Recorder::ring}});
     wait(0.5f);
     EXPECT_THAT(box.position(), IsNear({15, 1, 0}));
     Recorder::take();
@@ -55,7 +59,9 @@ TEST_F(Tweens, ANewOneReplacesItsKindButARepeatedRequestAddsNothing) {
 }
 
 TEST_F(Tweens, AFromTweenJumpsAtOnceAndAlwaysComesHome) {
-    const auto enter = [&] { tween::moveFrom(box, {.y = 1000}, {.delay = 0.5f, .ease = linear, .local = true}); };
+    const auto enter = [&] {
+        tween::moveFrom(box, {.y = 1000}, {.delay = 0.5f, .ease = linear, .local = true});
+    };
     enter();
     EXPECT_EQ(box.localPosition().y, 1000);
     wait(1);
@@ -97,11 +103,13 @@ TEST_F(Tweens, APathPassesThroughItsPoints) {
 
 TEST(Eases, HaveTheirKnownValues) {
     const std::tuple<const char*, float, float> cases[] = {
-        {"easeInQuad", 0.5f, 0.25f},       {"easeInOutQuad", 0.75f, 0.875f},  {"easeOutExpo", 0.1f, 0.5f},
-        {"easeInOutSine", 0.25f, 0.1464f}, {"easeInBack", 0.5f, -0.0877f},    {"easeOutBounce", 0.5f, 0.7656f},
+        {"easeInQuad", 0.5f, 0.25f},        {"easeInOutQuad", 0.75f, 0.875f},
+        {"easeOutExpo", 0.1f, 0.5f},        {"easeInOutSine", 0.25f, 0.1464f},
+        {"easeInBack", 0.5f, -0.0877f},     {"easeOutBounce", 0.5f, 0.7656f},
         {"easeOutElastic", 0.15f, 1.3536f}, {"easeOutElasticQuorvel", 0.15f, 1.6747f},
     };
-    for (const auto& [name, time, value] : cases) EXPECT_NEAR(eased(parsed<Ease>(name), time), value, 1e-3) << name;
+    for (const auto& [name, time, value] : cases)
+        EXPECT_NEAR(eased(parsed<Ease>(name), time), value, 1e-3) << name;
 }
 
 }  // namespace
