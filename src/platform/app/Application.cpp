@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/input/SdlInput.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Display.h"
 #include "platform/render/Render.h"
 #include "platform/resources/Product.h"
@@ -99,7 +100,9 @@ void Application::tick() {
     frame::begin();
     while (frame::takePhysicsStep()) {
         stage.callAll(&Behaviour::onPhysicsStep);
+        physics::step();
     }
+    physics::showBetweenSteps(frame::physicsBlend());
     stage.callAll(&Behaviour::onUpdate);
     Scheduler::current().advance();
     tween::advance();

@@ -16,6 +16,12 @@ struct Pose {
     static Pose of(const Object& object);
     /// False for numbers that must not reach a solver.
     bool isSound() const;
+    bool isTurnedLike(const Pose& other) const;
+    /// A pose that is given from this one, in the world.
+    Pose then(const Pose& local) const {
+        return {position + rotation * local.position, rotation * local.rotation};
+    }
+    Pose seenFrom(const Pose& base) const;
     bool operator==(const Pose&) const = default;
 };
 

@@ -29,7 +29,7 @@ private:
     void onDisable() final;
     virtual b2Joint* join(b2Body& base, b2Body& own, Vec2 worldAnchor) const = 0;
 
-    b2Joint* native = nullptr;
+    b2Joint* link = nullptr;
     bool hadConnectedBody = false;  ///< So that losing it does not pin the body to the world.
 };
 

@@ -66,7 +66,7 @@ private:
     void onDisable() override;
     void onKinematicChange() override;
 
-    std::unique_ptr<Mount3D> mount;  ///< Made by the first step that needs it.
+    std::unique_ptr<Mount3D> mount;  ///< Made by the first step that needs it, and again after a change.
     std::optional<Vec3> centreOfMass;
     Vec3 linear{};
     Vec3 angular{};
@@ -74,7 +74,6 @@ private:
     Vec3 pendingTorque{};
     Vec3 carryVelocity{};  ///< Lent to it for the length of a step.
     bool asleep = false;
-    bool stale = true;  ///< The mount no longer matches the body or its colliders.
 };
 
 }  // namespace ridgerun

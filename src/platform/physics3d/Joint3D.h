@@ -40,7 +40,7 @@ private:
     Ref<Body3D> ownBody;
     Pose inOwn;
     std::optional<Pose> inConnected;  ///< Empty for a joint that holds on to the world.
-    std::unique_ptr<btTypedConstraint> native;
+    std::unique_ptr<btTypedConstraint> link;
 };
 
 /// Lets the body turn about the axis.

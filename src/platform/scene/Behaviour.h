@@ -12,9 +12,8 @@ namespace ridgerun {
 struct Contact {
     Object& own;    ///< The object of this side's collider; the listener may be on its body's object instead.
     Object& other;  ///< The object of the other collider.
-    Vec3 point{};   ///< This and the rest are zero for a trigger and at the end of a contact.
+    Vec3 point{};   ///< This and the normal are zero for a trigger and at the end of a contact.
     Vec3 normal{};  ///< Points from the other collider towards this one.
-    Vec3 relativeVelocity{};
 };
 
 /// A component that the frame calls. Hooks reach it only while it is live.

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/physics/Tether.h"
+
+namespace ridgerun {
+
+class Body3D;
+class Collider3D;
+
+inline btVector3 native(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btTransform native(const Pose& pose) {
+    const Quat q = pose.rotation;
+    return btTransform{btQuaternion{q.x, q.y, q.z, q.w}, native(pose.position)};
+}
+inline Vec3 plain(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Pose plain(const btTransform& place) {
+    const btQuaternion q = place.getRotation();
+    return {plain(place.getOrigin()), Quat{q.w(), q.x(), q.y(), q.z()}};
+}
+
+/// A body of the solver that stands for an object. A dynamic `Body3D` has one with all its solid colliders,
+/// a kinematic one has a bare one for its joints, and every other collider has one to itself.
+class Mount3D {
+public:
+    struct Part {
+        Collider3D* collider;
+        btCollisionShape* shape;
+        Pose pose;  ///< Of the shape's centre, from the object.
+    };
+
+    /// With no `mass` it follows the object. With no `centreOfMass` the parts decide.
+    Mount3D(btDiscreteDynamicsWorld& world, const Object& object, std::vector<Part> parts, float mass = 0,
+            std::optional<Vec3> centreOfMass = {});
+    ~Mount3D();
+    Mount3D(const Mount3D&) = delete;
+    Mount3D& operator=(const Mount3D&) = delete;
+
+    static Mount3D& of(const btCollisionObject& body) {
+        return *static_cast<Mount3D*>(body.getUserPointer());
+    }
+
+    btRigidBody& body() const { return *solid; }
+    bool isDynamic() const { return solid->getInvMass() > 0; }
+    const std::vector<Part>& parts() const { return held; }
+    /// The collider that a contact's child index names.
+    Collider3D& colliderAt(int index) const;
+
+    /// Where the solver has the object.
+    Pose pose() const;
+    /// A pose that is given from the object, as the solver wants it: from the centre of mass.
+    btTransform fromCentre(const Pose& local) const;
+
+    /// Puts the body where the object is.
+    void jump();
+    /// For a body that is not dynamic: the same, and if it `glides` it has the velocity of that move.
+    void chase(bool glides);
+
+private:
+    btCollisionShape& assembleShape();
+
+    btDiscreteDynamicsWorld& world;
+    const Object& object;
+    std::vector<Part> held;
+    Vec3 centre;
+    std::unique_ptr<btCollisionShape> assembly;  ///< Null when the one part's shape serves as it is.
+    std::unique_ptr<btRigidBody> solid;
+    unsigned seenVersion = 0;
+};
+
+}  // namespace ridgerun

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <functional>
+
+namespace ridgerun {
+
+class Mount3D;
+
+/// The library's parts, set up for mounts.
+class Solver3D : btOverlapFilterCallback {
+public:
+    using Filter = std::function<bool(const Mount3D&, const Mount3D&)>;
+
+    /// Each step is simulated in this many passes, which keeps fast, jointed bodies together.
+    static constexpr int passes = 3;
+
+    explicit Solver3D(Filter canMeet);
+
+    btDiscreteDynamicsWorld& world() { return dynamics; }
+    /// Forces that were applied before it last for all its passes.
+    void step();
+
+private:
+    /// Opens up the bare pass: the full step would overwrite the velocities that kinematic mounts set.
+    struct Dynamics final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        using btDiscreteDynamicsWorld::internalSingleStepSimulation;
+    };
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+
+    Filter filter;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver constraints;
+    Dynamics dynamics{&dispatcher, &broadphase, &constraints, &configuration};
+};
+
+}  // namespace ridgerun
