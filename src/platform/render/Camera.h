@@ -1,13 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/render/Upload.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
+#include "platform/scene/LayerMask.h"
 
 namespace ridgerun {
 
@@ -20,17 +21,12 @@ struct RenderTexture {
 
 /// What a camera wipes before it draws. `depth` lays its view over those of earlier cameras.
 enum class Clear { sky, color, depth, nothing };
+constexpr std::string_view namesOf(Clear) { return "sky color depth nothing"; }
 
 /// Looks along its object's +z. Screen points are pixels from the bottom left, viewport points fractions
 /// of the screen; the z of both is the distance in front of the camera, in world units.
 class Camera final : public Component {
 public:
-    struct Ray {
-        Vec3 origin{0};
-        Vec3 direction{0, 0, 1};
-        Vec3 at(float distance) const { return origin + direction * distance; }
-    };
-
     /// Makes a camera show what `source` sees in a mirror, and nothing that lies behind the glass.
     struct Mirror {
         Ref<Camera> source;
@@ -42,11 +38,13 @@ public:
 
     /// The enabled camera of an active object tagged "MainCamera"; empty if there is none.
     static Ref<Camera> main();
+    /// The live cameras, in drawing order.
+    static std::vector<Camera*> all();
 
     float aspect() const;
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
-    bool sees(int layer) const { return (layerMask >> layer) & 1; }
+    bool sees(int layer) const { return layers.has(layer); }
 
     Vec3 worldToViewport(Vec3 point) const;
     Vec3 worldToScreen(Vec3 point) const;
@@ -63,11 +61,15 @@ public:
     float depth = 0;  ///< Cameras draw in rising order.
     Clear clear = Clear::sky;
     Color background{0.1f, 0.11f, 0.14f, 1};  ///< Also stands in for a missing sky.
-    std::uint32_t layerMask = ~0u;            ///< Bit n lets layer n be seen.
+    LayerMask layers;
 
     std::shared_ptr<RenderTexture> target;  ///< Drawn into in place of the screen.
     std::optional<Mirror> mirror;
     bool invertCulling = false;  ///< A mirrored view needs this: it turns every triangle over.
+
+private:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace ridgerun

@@ -12,6 +12,7 @@ namespace ridgerun {
 
 struct Element;
 class Texture;
+struct RenderTexture;
 
 enum class Shader { lit, unlit, water };
 constexpr std::string_view namesOf(Shader) { return "lit unlit water"; }
@@ -56,6 +57,7 @@ struct Material {
     Color color{1, 1, 1, 1};
     Color emission{0, 0, 0, 1};        ///< Added to the light that falls on it.
     std::shared_ptr<Texture> texture;  ///< May be null. Sampled at uv * tiling + offset, repeating.
+    std::shared_ptr<RenderTexture> reflection;  ///< What water mirrors; without it, only the sky's colours.
     Vec2 tiling{1};
     Vec2 offset{0};
     Blend blend = Blend::opaque;

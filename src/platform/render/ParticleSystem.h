@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "platform/base/Random.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -17,6 +17,7 @@ enum class ParticleShape {
     star,   ///< Four points: glints.
     ring,   ///< A thin circle: shock waves.
 };
+constexpr std::string_view namesOf(ParticleShape) { return "puff glow flake spark star ring"; }
 
 /// Emits flat shapes that face the camera. Particles live in the world, so a moving emitter leaves a trail.
 /// They have a random source of their own and touch nothing, so they never change the game.
@@ -45,6 +46,8 @@ public:
     bool warm = false;   ///< Starts as if it had been running for a while.
 
     Vec3 area{0};             ///< Size of the box in which they are born.
+    /// For weather: the box goes with the camera, offset by the local position, and particles wrap round in it.
+    bool followCamera = false;
     Vec3 direction{0, 1, 0};  ///< In the object's axes.
     float spread = 180;       ///< Degrees to either side of the direction.
     Vec2 speed{1};
@@ -78,15 +81,17 @@ private:
     void onDisable() override;
     void start();
     void update(float now);
-    void emit(float born);
-    float random(Vec2 range);
+    void emit(float born, Vec3 from);
+    float pick(Vec2 range) { return random.real(range.x, range.y); }
+    Vec3 pickDirection();
     void addShape(const Particle& particle, float age, const Mat4& cameraPose);
 
     bool emitting = false;
     float started = 0;
+    Vec3 lastPosition{0};
     int burstsDone = 0;
     int streamed = 0;
-    std::uint32_t seed = 0;
+    Random random;
     std::vector<Particle> particles;
     Mesh mesh;
     Material material;

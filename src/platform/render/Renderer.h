@@ -9,6 +9,8 @@
 
 namespace ridgerun {
 
+class Builder;
+
 /// Draws a model at its object. In a scene: `<object model="props/Cactus"/>`, or `<Renderer model="..."/>`,
 /// or a `<Renderer>` with shapes inside. It has one material for each part of the model.
 class Renderer : public Drawable, public Tintable {
@@ -29,7 +31,8 @@ public:
     /// Shows `texture` on every part, through the own materials.
     void setTexture(const std::shared_ptr<Texture>& texture);
 
-    /// The first material's colour. Setting it colours all; below full alpha even opaque ones fade.
+    /// The first material's colour. A new colour goes to all, a new alpha alone
+    /// leaves each its colour. Below full alpha even opaque materials fade.
     Color tint() const override;
     void setTint(Color color) override;
 
@@ -38,14 +41,21 @@ public:
 
     void submit(DrawList& list) override;
 
+    /// Live, with a model, and no material of its own.
+    virtual bool isMergeable() const;
     /// Set by a `StaticGeometry` above, which then draws the model in this renderer's place.
     bool merged = false;
 
 private:
+    void readShapes(const Element& element, Builder& builder);
+
     struct Slot {
         std::shared_ptr<Material> material;
-        const Renderer* owner = nullptr;  ///< Who made the copy: a clone must make its own.
+        bool own = false;
     };
+
+    Slot& slotAt(std::size_t index);
+    const Slot& slotAt(std::size_t index) const;
 
     std::shared_ptr<Model> shown;
     std::vector<Slot> slots;

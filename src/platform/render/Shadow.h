@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Roster.h"
 
 namespace ridgerun {
 
@@ -9,9 +10,14 @@ namespace ridgerun {
 class Shadow final : public Component {
 public:
     static void describe(Schema<Shadow>& schema);
+    static Roster<Shadow>& live();
 
     float strength = 0.55f;
     float reach = 14;  ///< How far below the casters it has faded away.
+
+private:
+    void onEnable() override { live().add(*this); }
+    void onDisable() override { live().remove(*this); }
 };
 
 }  // namespace ridgerun

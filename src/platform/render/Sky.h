@@ -32,8 +32,8 @@ struct Sky {
     float mistFloor = -6;
     float mistHeight = 20;
 
-    /// Sun, moon, stars and clouds, round the viewer at any distance; drawn unlit, in order. May be null.
-    std::shared_ptr<Model> features;
+    /// The dome, stars, sun or moon and clouds, as directions from the viewer; drawn unlit, in order.
+    std::shared_ptr<Model> model;
 };
 
 }  // namespace ridgerun

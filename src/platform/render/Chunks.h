@@ -1,0 +1,30 @@
+#pragma once
+
+#include <limits>
+#include <map>
+
+#include "platform/render/Model.h"
+
+namespace ridgerun {
+
+struct DrawList;
+
+/// A long model cut into slices along x, so that a camera draws only those it sees.
+class Chunks {
+public:
+    explicit Chunks(float width) : width(width) {}
+
+    /// Adds a mesh whole if it is short, else triangle by triangle.
+    void add(const Mesh& mesh, const std::shared_ptr<Material>& material, const Mat4& matrix = Mat4{1});
+
+    /// Leaves out the slices that are more than `reach` along x from the camera.
+    void submit(DrawList& list, const Mat4& pose, float reach = std::numeric_limits<float>::max()) const;
+
+private:
+    Model& sliceAt(float x);
+
+    float width;
+    std::map<int, Model> slices;
+};
+
+}  // namespace ridgerun

@@ -1,0 +1,165 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "platform/base/Log.h"
+#include "platform/base/PerLaunch.h"
+#include "platform/render/Gl.h"
+
+namespace ridgerun::display {
+namespace {
+
+constexpr int smoothSamples = 4;
+constexpr int bytesPerPixel = 4;
+constexpr int smallestWidth = 480;
+constexpr int smallestHeight = 270;
+
+struct Offscreen {
+    int width = 1280;
+    int height = 720;
+    Smoothing smoothing = Smoothing::always;
+};
+PerLaunch<Offscreen> offscreen;
+
+/// Lasts as long as the process, so that nothing uploaded ever outlives its context.
+struct Device {
+    SDL_Window* window = nullptr;
+    bool shown = false;
+    bool software = false;
+    std::unique_ptr<gl::Target> canvas;  ///< Null while frames go straight to the window.
+    std::unique_ptr<gl::Target> flat;    ///< The canvas with one sample to a pixel.
+};
+Device& device = *new Device;
+
+[[noreturn]] void giveUp(std::string_view what) { throw Fault(fmt::format("{} ({})", what, SDL_GetError())); }
+
+bool isSoftware(std::string_view renderer) {
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
+                               [&](const char* name) { return renderer.find(name) != renderer.npos; });
+}
+
+void openDevice(const std::string& title, int width, int height, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_OPENGL | flags);
+    if (!window || !SDL_GL_CreateContext(window)) giveUp("Cannot draw: OpenGL ES 3 is not available");
+    device.window = window;
+    device.software = isSoftware(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+void openOffscreenDevice() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("Cannot draw without a display");
+    openDevice("", 16, 16, SDL_WINDOW_HIDDEN);
+}
+
+void fit(std::unique_ptr<gl::Target>& target, int samples) {
+    if (target && target->width == width() && target->height == height() && target->samples == samples) return;
+    target = std::make_unique<gl::Target>(width(), height(), samples);
+}
+
+void fitCanvas() {
+    const bool smooth = !device.software || (!device.shown && offscreen->smoothing == Smoothing::always);
+    if (smooth || !device.shown) fit(device.canvas, smooth ? smoothSamples : 1);
+}
+
+const gl::Target& resolved() {
+    fit(device.flat, 1);
+    device.canvas->copyTo(device.flat.get());
+    return *device.flat;
+}
+
+}  // namespace
+
+void openWindow(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("Cannot open a window: there is no display");
+    // With no display SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw Fault("Cannot open a window: there is no display");
+
+    openDevice(title, width, height, SDL_WINDOW_RESIZABLE);
+    device.shown = true;
+    SDL_SetWindowMinimumSize(device.window, smallestWidth, smallestHeight);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void useOffscreen(int width, int height, Smoothing smoothing) { *offscreen = {width, height, smoothing}; }
+
+bool hasWindow() { return device.shown; }
+
+Vec2 size() {
+    int columns = offscreen->width;
+    int rows = offscreen->height;
+    if (device.shown) SDL_GL_GetDrawableSize(device.window, &columns, &rows);
+    return Vec2(std::max(columns, 1), std::max(rows, 1));
+}
+
+int width() { return static_cast<int>(size().x); }
+int height() { return static_cast<int>(size().y); }
+float aspect() { return size().x / size().y; }
+
+void beginFrame() {
+    if (!device.window) openOffscreenDevice();
+    fitCanvas();
+    bindScreen();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void bindScreen() {
+    if (device.canvas) return device.canvas->bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width(), height());
+}
+
+void present() {
+    if (!device.shown) return glFinish();
+    // Two copies: the window's pixel format may differ from the canvas's, which resolving does not allow.
+    if (device.canvas) resolved().copyTo(nullptr);
+    SDL_GL_SwapWindow(device.window);
+}
+
+Screenshot screenshot() {
+    if (device.canvas) resolved().bind();
+    Screenshot shot{width(), height(), {}};
+    const std::size_t rowSize = static_cast<std::size_t>(shot.width) * bytesPerPixel;
+    std::string bottomFirst(rowSize * shot.height, '\0');
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+    bindScreen();
+
+    for (int row = shot.height - 1; row >= 0; --row) shot.rgba.append(bottomFirst, row * rowSize, rowSize);
+    // Blending leaves all sorts of alpha behind, which a screen ignores and a picture viewer does not.
+    for (std::size_t alpha = 3; alpha < shot.rgba.size(); alpha += bytesPerPixel) shot.rgba[alpha] = '\xff';
+    return shot;
+}
+
+Color Screenshot::at(int x, int y) const {
+    const std::size_t first = (static_cast<std::size_t>(height - 1 - y) * width + x) * bytesPerPixel;
+    const auto channel = [&](int index) { return static_cast<unsigned char>(rgba.at(first + index)) / 255.f; };
+    return {channel(0), channel(1), channel(2), 1};
+}
+
+void Screenshot::savePng(const std::filesystem::path& file) const {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(rgba.data()), width, height, 8 * bytesPerPixel,
+                                           width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) giveUp("Cannot save " + file.string());
+}
+
+}  // namespace ridgerun::display

@@ -1,0 +1,96 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/scene/Schema.h"
+
+namespace ridgerun {
+namespace {
+
+const Registration<Renderer> registration{"Renderer"};
+
+using Materials = std::vector<std::shared_ptr<Material>>;
+
+}  // namespace
+
+void Renderer::describe(Schema<Renderer>& schema) {
+    const auto materials = [](const Renderer& renderer) {
+        Materials all;
+        for (const Slot& slot : renderer.slots) all.push_back(slot.material);
+        return all;
+    };
+    // A clone comes this way too, and must not share the original's own copies.
+    const auto setMaterials = [](Renderer& renderer, const Materials& all) {
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            const bool own = all[index] && all[index]->name.ends_with(" (Instance)");
+            renderer.slotAt(index) = {own ? std::make_shared<Material>(*all[index]) : all[index], own};
+        }
+    };
+    schema.property("model", &Renderer::model, &Renderer::setModel)
+        .property("materials", materials, setMaterials)
+        .objectAttribute("model")
+        .content(&Renderer::readShapes);
+}
+
+void Renderer::readShapes(const Element& element, Builder&) {
+    if (element.children.empty()) return;
+    if (shown) element.fail("a Renderer takes a model or shapes, not both");
+    setModel(Model::read(Element{.name = element.name, .children = element.children, .place = element.place}));
+}
+
+void Renderer::setModel(std::shared_ptr<Model> model) {
+    shown = std::move(model);
+    slots.clear();
+    if (!shown) return;
+    for (const Model::Part& part : shown->parts) slots.push_back({part.material});
+}
+
+Renderer::Slot& Renderer::slotAt(std::size_t index) {
+    return const_cast<Slot&>(std::as_const(*this).slotAt(index));
+}
+
+const Renderer::Slot& Renderer::slotAt(std::size_t index) const {
+    if (index >= slots.size()) throw Fault{"the renderer of \"{}\" has no material {}", object().name, index};
+    return slots[index];
+}
+
+const std::shared_ptr<Material>& Renderer::sharedMaterial(std::size_t index) const {
+    return slotAt(index).material;
+}
+
+void Renderer::setSharedMaterial(std::shared_ptr<Material> material, std::size_t index) {
+    slotAt(index) = {material ? std::move(material) : Material::plain()};
+}
+
+Material& Renderer::material(std::size_t index) {
+    Slot& slot = slotAt(index);
+    if (!slot.own) slot = {slot.material->instance(), true};
+    return *slot.material;
+}
+
+void Renderer::setTexture(const std::shared_ptr<Texture>& texture) {
+    for (std::size_t index = 0; index < slots.size(); ++index) material(index).texture = texture;
+}
+
+Color Renderer::tint() const { return slots.empty() ? colors::white : slots.front().material->color; }
+
+void Renderer::setTint(Color color) {
+    const bool onlyFades = color.rgb() == tint().rgb();
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        Color& own = material(index).color;
+        own = onlyFades ? own.withAlpha(color.a) : color;
+    }
+}
+
+Bounds Renderer::bounds() const { return shown ? shown->bounds().transformed(object().matrix()) : Bounds{}; }
+
+bool Renderer::isMergeable() const { return isLive() && shown && std::ranges::none_of(slots, &Slot::own); }
+
+void Renderer::submit(DrawList& list) {
+    if (merged || !shown) return;
+    const Mat4 pose = render::drawnPose(object());
+    for (std::size_t index = 0; index < slots.size(); ++index)
+        list.add(shown->parts[index].mesh, *slots[index].material, pose);
+}
+
+}  // namespace ridgerun

@@ -1,0 +1,53 @@
+#include "platform/render/pipeline/Uploads.h"
+
+#include <optional>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+
+namespace ridgerun {
+namespace {
+
+struct MeshCopy {
+    explicit MeshCopy(const Mesh& mesh) : bounds(mesh.bounds()) {}
+
+    Bounds bounds;
+    std::optional<gl::Triangles> triangles;
+};
+
+template <class Copy, class... Arguments>
+Copy& keptIn(const Upload& upload, const Arguments&... arguments) {
+    if (!upload.data) upload.data = std::make_shared<Copy>(arguments...);
+    return *static_cast<Copy*>(upload.data.get());
+}
+
+}  // namespace
+
+const Bounds& uploads::boundsOf(const Mesh& mesh) { return keptIn<MeshCopy>(mesh.uploaded, mesh).bounds; }
+
+const gl::Triangles& uploads::trianglesOf(const Mesh& mesh) {
+    auto& triangles = keptIn<MeshCopy>(mesh.uploaded, mesh).triangles;
+    if (triangles) return *triangles;
+    triangles.emplace(sizeof(Vertex), std::initializer_list<gl::Attribute>{
+                                          {.components = 3, .offset = offsetof(Vertex, position)},
+                                          {.components = 3, .offset = offsetof(Vertex, normal)},
+                                          {.components = 2, .offset = offsetof(Vertex, uv)},
+                                          {.components = 4, .offset = offsetof(Vertex, color)},
+                                      });
+    triangles->upload(std::as_bytes(std::span(mesh.vertices)), mesh.indices, GL_STATIC_DRAW);
+    return *triangles;
+}
+
+const gl::Target& uploads::targetOf(const RenderTexture& texture) {
+    return keptIn<gl::Target>(texture.uploaded, texture.size, texture.size);
+}
+
+void gl::bind(const Texture& texture, int unit) {
+    constexpr bool repeats = true;
+    constexpr bool mipmaps = true;
+    const auto& pixels = texture.image();
+    keptIn<gl::Image>(texture.uploaded, pixels.width, pixels.height, pixels.rgba.data(), repeats, mipmaps)
+        .bind(unit);
+}
+
+}  // namespace ridgerun

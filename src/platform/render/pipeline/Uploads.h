@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/Gl.h"
+#include "platform/render/Mesh.h"
+
+namespace ridgerun {
+
+struct RenderTexture;
+
+/// What the renderer keeps with a mesh or a render texture, made on first use.
+namespace uploads {
+
+/// Needs no GL, so a mesh that is never seen is never uploaded.
+const Bounds& boundsOf(const Mesh& mesh);
+const gl::Triangles& trianglesOf(const Mesh& mesh);
+const gl::Target& targetOf(const RenderTexture& texture);
+
+}  // namespace uploads
+}  // namespace ridgerun
