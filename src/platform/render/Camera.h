@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/Upload.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/LayerMask.h"
+#include "platform/scene/Ref.h"
 
 namespace ridgerun {
 
@@ -61,7 +62,7 @@ public:
     float depth = 0;  ///< Cameras draw in rising order.
     Clear clear = Clear::sky;
     Color background{0.1f, 0.11f, 0.14f, 1};  ///< Also stands in for a missing sky.
-    LayerMask layers;
+    Layers layers = Layers::all();
 
     std::shared_ptr<RenderTexture> target;  ///< Drawn into in place of the screen.
     std::optional<Mirror> mirror;

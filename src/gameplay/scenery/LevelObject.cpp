@@ -1,0 +1,11 @@
+#include "gameplay/scenery/LevelObject.h"
+
+#include "platform/scene/Schema.h"
+
+namespace ridgerun {
+namespace {
+
+const Registration<LevelObject> registration{"LevelObject"};
+
+}  // namespace
+}  // namespace ridgerun

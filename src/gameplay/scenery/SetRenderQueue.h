@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+
+namespace ridgerun {
+
+/// Fixes when its renderer's materials are drawn, for all who share them. Does nothing without `queues`.
+class SetRenderQueue final : public Behaviour {
+public:
+    static void describe(Schema<SetRenderQueue>& schema);
+
+private:
+    void onStart() override;
+
+    int queue = 1;  ///< For the first material, if `queues` is an empty list.
+    std::optional<std::vector<int>> queues;
+};
+
+}  // namespace ridgerun
