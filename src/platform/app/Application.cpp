@@ -8,6 +8,7 @@
 #include "platform/input/SdlInput.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Display.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Render.h"
 #include "platform/resources/Product.h"
 #include "platform/scene/Stage.h"
@@ -65,6 +66,8 @@ Application::Application(Options options) {
     try {
         if (options.windowed) {
             display::openWindow(product::value("title"), options.width, options.height);
+        } else {
+            display::useOffscreen(options.width, options.height);
         }
     } catch (...) {
         LaunchState::resetAll();
@@ -107,6 +110,7 @@ void Application::tick() {
     Scheduler::current().advance();
     tween::advance();
     stage.callAll(&Behaviour::onLateUpdate);
+    ParticleSystem::updateAll();
     stage.callAll(&Behaviour::onGui);
     stage.destroyDoomed();
     stage.changeScene();

@@ -113,7 +113,7 @@ void draw(const Camera& camera) {
 }  // namespace
 
 void drawCameras(float blend) {
-    counted = Statistics{};
+    counted = Statistics{.frames = counted->frames + 1};
     setBlend(blend);
     Drawable::live().forEach([](Drawable& drawable) { drawable.guarded([&] { drawable.prepare(); }); });
     for (const Camera* camera : Camera::all()) draw(*camera);

@@ -14,6 +14,7 @@ void drawCameras(float blend = 1);
 
 /// What the last `drawCameras` sent to the device.
 struct Statistics {
+    int frames = 0;  ///< Drawn since the launch.
     std::size_t draws = 0;
     std::size_t triangles = 0;
 };

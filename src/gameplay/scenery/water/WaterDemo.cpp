@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Render.h"
 #include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
 
@@ -25,7 +26,7 @@ public:
     static constexpr float captionWidth = 260;
     static constexpr float sliderWidth = 220;
 
-    Rows() { style.fontSize = fontSize; }
+    Rows() { style.size = fontSize; }
 
     void text(const std::string& text) { gui::label(next(900), text, style); }
 
@@ -58,12 +59,12 @@ void FrameCount::describe(Schema<FrameCount>& schema) {
 void FrameCount::onStart() {
     if (!mirrorReflection) mirrorReflection = MirrorReflection::instance();
     lightColor = directLight->color;
-    lastFrameCount = frame::count();
+    lastFrameCount = render::statistics().frames;
     every(intevalTime, &FrameCount::countFrames, intevalTime);
 }
 
 void FrameCount::countFrames() {
-    const int currenFrameCount = frame::count();
+    const int currenFrameCount = render::statistics().frames;
     frameCount = static_cast<float>(currenFrameCount - std::exchange(lastFrameCount, currenFrameCount)) / intevalTime;
 }
 

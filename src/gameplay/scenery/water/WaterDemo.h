@@ -25,7 +25,7 @@ private:
     Ref<Light> directLight;
     Ref<MirrorReflection> mirrorReflection;
     std::shared_ptr<Material> oceanMat;
-    float frameCount = 0;  ///< Frames a second.
+    float frameCount = 0;  ///< Drawn frames a second.
     int lastFrameCount = 0;
     float intevalTime = 1;
     Color lightColor;
