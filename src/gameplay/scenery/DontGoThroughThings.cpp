@@ -15,7 +15,8 @@ constexpr float setBackExtents = 10;
 }  // namespace
 
 void DontGoThroughThings::describe(Schema<DontGoThroughThings>& schema) {
-    schema.field("layerMask", &DontGoThroughThings::layerMask).field("skinWidth", &DontGoThroughThings::skinWidth);
+    schema.field("layerMask", &DontGoThroughThings::layerMask)
+        .field("skinWidth", &DontGoThroughThings::skinWidth);
 }
 
 void DontGoThroughThings::onCreate() {

@@ -14,7 +14,9 @@ constexpr float stepLength = 0.5f;
 }  // namespace
 
 void PolyGenerator::describe(Schema<PolyGenerator>& schema) {
-    schema.field("start", &PolyGenerator::start).field("end", &PolyGenerator::end).field("points", &PolyGenerator::points);
+    schema.field("start", &PolyGenerator::start)
+        .field("end", &PolyGenerator::end)
+        .field("points", &PolyGenerator::points);
 }
 
 void PolyGenerator::onUpdate() {

@@ -50,7 +50,8 @@ void MaterialMover::describe(Schema<MaterialMover>& schema) {
 void MaterialMover::onLateUpdate() {
     uvOffset += uvAnimationRate * frame::delta();
     Renderer& renderer = *object().get<Renderer>();
-    if (renderer.isEnabled() && textureName == mainTexture) renderer.material(materialIndex).offset = uvOffset;
+    if (renderer.isEnabled() && textureName == mainTexture)
+        renderer.material(materialIndex).offset = uvOffset;
 }
 
 }  // namespace ridgerun

@@ -16,10 +16,10 @@ void SetRenderQueue::describe(Schema<SetRenderQueue>& schema) {
 
 void SetRenderQueue::onStart() {
     const Ref<Renderer> renderer = object().get<Renderer>();
-    if (!renderer || renderer->materialCount() == 0 || !queues) return;
+    if (!renderer || renderer->materialCount() == 0 || queues.empty()) return;
     renderer->sharedMaterial()->queue = queue;
-    for (std::size_t index = 0; index < std::min(queues->size(), renderer->materialCount()); ++index)
-        renderer->sharedMaterial(index)->queue = (*queues)[index];
+    for (std::size_t index = 0; index < std::min(queues.size(), renderer->materialCount()); ++index)
+        renderer->sharedMaterial(index)->queue = queues[index];
 }
 
 }  // namespace ridgerun

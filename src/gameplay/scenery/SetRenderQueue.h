@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
@@ -15,8 +14,8 @@ public:
 private:
     void onStart() override;
 
-    int queue = 1;  ///< For the first material, if `queues` is an empty list.
-    std::optional<std::vector<int>> queues;
+    int queue = 1;  ///< For the first material; the first of `queues` then takes its place.
+    std::vector<int> queues;
 };
 
 }  // namespace ridgerun

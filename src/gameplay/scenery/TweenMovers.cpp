@@ -36,7 +36,9 @@ void AnimObject::onStart() {
 }
 
 void Ping::describe(Schema<Ping>& schema) {
-    schema.field("Axisname", &Ping::Axisname).field("Value", &Ping::Value).field("Timetofinish", &Ping::Timetofinish);
+    schema.field("Axisname", &Ping::Axisname)
+        .field("Value", &Ping::Value)
+        .field("Timetofinish", &Ping::Timetofinish);
 }
 
 void Ping::onStart() {

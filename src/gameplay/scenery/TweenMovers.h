@@ -61,7 +61,8 @@ private:
     Loop _looptype = Loop::pingPong;
 };
 
-/// Spins by `Value` turns in each `Timetofinish` if `Isrotate`; otherwise swings `Value` degrees to each side.
+/// Spins by `Value` turns in each `Timetofinish` if `Isrotate`; otherwise swings `Value` degrees to each
+/// side.
 class Rotateobj final : public Behaviour {
 public:
     static void describe(Schema<Rotateobj>& schema);

@@ -15,8 +15,8 @@ PerLaunch<Roster<Camera>> cameras;
 
 /// Half the view's width and height at that distance.
 Vec2 halfViewAt(const Camera& camera, float distance) {
-    const float halfHeight =
-        camera.orthographic ? camera.orthographicSize : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    const float halfHeight = camera.orthographic ? camera.orthographicSize
+                                                 : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
     return {halfHeight * camera.aspect(), halfHeight};
 }
 

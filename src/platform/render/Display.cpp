@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -37,7 +36,7 @@ struct Device {
 };
 Device& device = *new Device;
 
-[[noreturn]] void giveUp(std::string_view what) { throw Fault(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void giveUp(std::string_view what) { throw Fault{"{} ({})", what, SDL_GetError()}; }
 
 bool isSoftware(std::string_view renderer) {
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
@@ -52,8 +51,8 @@ void openDevice(const std::string& title, int width, int height, Uint32 flags) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_OPENGL | flags);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_OPENGL | flags);
     if (!window || !SDL_GL_CreateContext(window)) giveUp("Cannot draw: OpenGL ES 3 is not available");
     device.window = window;
     device.software = isSoftware(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -66,7 +65,8 @@ void openOffscreenDevice() {
 }
 
 void fit(std::unique_ptr<gl::Target>& target, int samples) {
-    if (target && target->width == width() && target->height == height() && target->samples == samples) return;
+    if (target && target->width == width() && target->height == height() && target->samples == samples)
+        return;
     target = std::make_unique<gl::Target>(width(), height(), samples);
 }
 
@@ -150,7 +150,9 @@ Screenshot screenshot() {
 
 Color Screenshot::at(int x, int y) const {
     const std::size_t first = (static_cast<std::size_t>(height - 1 - y) * width + x) * bytesPerPixel;
-    const auto channel = [&](int index) { return static_cast<unsigned char>(rgba.at(first + index)) / 255.f; };
+    const auto channel = [&](int index) {
+        return static_cast<unsigned char>(rgba.at(first + index)) / 255.f;
+    };
     return {channel(0), channel(1), channel(2), 1};
 }
 

@@ -32,7 +32,8 @@ const Environment& Environment::current() {
 
 Environment& environment() {
     const Environment& current = Environment::current();
-    return current.isLive() ? const_cast<Environment&>(current) : scene::create("Environment").add<Environment>();
+    return current.isLive() ? const_cast<Environment&>(current)
+                            : scene::create("Environment").add<Environment>();
 }
 
 }  // namespace ridgerun

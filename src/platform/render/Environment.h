@@ -16,7 +16,7 @@ public:
     /// For reading: unlike `environment()` it adds nothing to a scene that has none.
     static const Environment& current();
 
-    std::shared_ptr<Sky> sky;                  ///< May be null.
+    std::shared_ptr<Sky> sky;                 ///< May be null.
     Color ambientSky{0.74f, 0.7f, 0.64f, 1};  ///< Falls on what faces up, times the sky's `shade`.
     Color ambientGround{0.5f, 0.44f, 0.42f, 1};
 

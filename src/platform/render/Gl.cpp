@@ -25,7 +25,7 @@ void attachShader(GLuint program, GLenum kind, std::string_view defines, std::st
     if (compiled) return;
     std::array<char, 1024> message{};
     glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-    throw Fault(std::string("A shader does not compile: ") + message.data());
+    throw Fault{"A shader does not compile: {}", message.data()};
 }
 
 GLuint attachBuffer(GLenum attachment, GLenum format, int width, int height, int samples) {
@@ -50,7 +50,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     if (linked) return;
     std::array<char, 1024> message{};
     glGetProgramInfoLog(id, message.size(), nullptr, message.data());
-    throw Fault(std::string("A shader does not link: ") + message.data());
+    throw Fault{"A shader does not link: {}", message.data()};
 }
 
 Program::~Program() { glDeleteProgram(id); }
@@ -92,7 +92,8 @@ void Triangles::upload(std::span<const std::byte> vertices, std::span<const std:
     glBindVertexArray(array);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 usage);
     indexCount = indices.size();
 }
 

@@ -55,8 +55,8 @@ struct Material {
 
     std::string name;
     Color color{1, 1, 1, 1};
-    Color emission{0, 0, 0, 1};        ///< Added to the light that falls on it.
-    std::shared_ptr<Texture> texture;  ///< May be null. Sampled at uv * tiling + offset, repeating.
+    Color emission{0, 0, 0, 1};                 ///< Added to the light that falls on it.
+    std::shared_ptr<Texture> texture;           ///< May be null. Sampled at uv * tiling + offset, repeating.
     std::shared_ptr<RenderTexture> reflection;  ///< What water mirrors; without it, only the sky's colours.
     Vec2 tiling{1};
     Vec2 offset{0};

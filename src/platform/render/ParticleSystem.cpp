@@ -13,7 +13,7 @@ const Registration<ParticleSystem> registration{"ParticleSystem"};
 
 struct State {
     Roster<ParticleSystem> systems;
-    Random seeds;
+    Random seeds{1};
 };
 PerLaunch<State> state;
 
@@ -67,10 +67,12 @@ void addOutline(Mesh& mesh, const Outline& outline, Vec3 centre, Vec3 across, Ve
     for (std::uint32_t corner = 0; corner < corners; ++corner) {
         const Vec3 spoke = spokeAt(corner);
         const float shade = 1 + outline.relief * (directionOf(spoke).y - 0.4f);
-        mesh.vertices.push_back({.position = centre + spoke, .color = color * Color{shade, shade, shade, outline.rimAlpha}});
+        mesh.vertices.push_back(
+            {.position = centre + spoke, .color = color * Color{shade, shade, shade, outline.rimAlpha}});
     }
     for (std::uint32_t corner = 0; corner < (band ? corners : 1); ++corner)
-        mesh.vertices.push_back({.position = centre + spokeAt(corner) * outline.hole, .color = band ? color.withAlpha(0) : color});
+        mesh.vertices.push_back({.position = centre + spokeAt(corner) * outline.hole,
+                                 .color = band ? color.withAlpha(0) : color});
 
     for (std::uint32_t corner = 0; corner < corners; ++corner) {
         const std::uint32_t next = (corner + 1) % corners;
@@ -210,7 +212,8 @@ void ParticleSystem::addShape(const Particle& particle, float age, const Mat4& c
     const Vec3 terminal = -yAxis * gravity / friction;
     const float remaining = std::exp(-friction * age);
     const Vec3 velocity = terminal + (particle.velocity - terminal) * remaining;
-    Vec3 centre = particle.origin + terminal * age + (particle.velocity - terminal) * (1 - remaining) / friction;
+    Vec3 centre =
+        particle.origin + terminal * age + (particle.velocity - terminal) * (1 - remaining) / friction;
     if (followCamera) {
         const Vec3 home = Vec3(cameraPose[3]) + object().localPosition();
         centre = home + glm::mod(centre - home + area / 2.f, glm::max(area, 1.f)) - area / 2.f;
@@ -227,7 +230,8 @@ void ParticleSystem::addShape(const Particle& particle, float age, const Mat4& c
         upright = velocity * streakSeconds + directionOf(velocity) * radius;
         across = directionOf(glm::cross(forward, upright)) * radius;
     }
-    addOutline(mesh, outlineOf(shape), centre, across, upright, along(colors, progress, colors::white) * particle.tint);
+    addOutline(mesh, outlineOf(shape), centre, across, upright,
+               along(colors, progress, colors::white) * particle.tint);
 }
 
 }  // namespace ridgerun

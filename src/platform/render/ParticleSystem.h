@@ -45,8 +45,9 @@ public:
     float rate = 0;      ///< Particles a second.
     bool warm = false;   ///< Starts as if it had been running for a while.
 
-    Vec3 area{0};             ///< Size of the box in which they are born.
-    /// For weather: the box goes with the camera, offset by the local position, and particles wrap round in it.
+    Vec3 area{0};  ///< Size of the box in which they are born.
+    /// For weather: the box goes with the camera, offset by the local position, and particles wrap round in
+    /// it.
     bool followCamera = false;
     Vec3 direction{0, 1, 0};  ///< In the object's axes.
     float spread = 180;       ///< Degrees to either side of the direction.

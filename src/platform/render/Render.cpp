@@ -74,7 +74,8 @@ void clearFor(const Camera& camera, bool skyCovers) {
     glClear(GL_DEPTH_BUFFER_BIT | (colour ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void drawShadow(const Shadow& shadow, std::span<const Seen> solids, const Lighting& lighting, Painter& painter) {
+void drawShadow(const Shadow& shadow, std::span<const Seen> solids, const Lighting& lighting,
+                Painter& painter) {
     const auto casts = [&](const Seen& each) { return each.item->object->isWithin(shadow.object()); };
     std::vector<DrawList::Item> casters;
     for (const Seen& each : solids) {
@@ -82,7 +83,8 @@ void drawShadow(const Shadow& shadow, std::span<const Seen> solids, const Lighti
     }
     if (casters.empty()) return;
 
-    const Vec3 towardsLight = glm::normalize(lighting.towardsSun * Vec3{1, 0, 1} + yAxis * (1 + shadowSteepening));
+    const Vec3 towardsLight =
+        glm::normalize(lighting.towardsSun * Vec3{1, 0, 1} + yAxis * (1 + shadowSteepening));
     ShadowDecal decal(casters, towardsLight, shadow.strength, shadow.reach);
     for (const Seen& each : solids) {
         if (each.item->material->shader == Shader::lit && !casts(each)) decal.fallOn(*each.item, each.bounds);

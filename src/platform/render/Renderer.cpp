@@ -35,7 +35,8 @@ void Renderer::describe(Schema<Renderer>& schema) {
 void Renderer::readShapes(const Element& element, Builder&) {
     if (element.children.empty()) return;
     if (shown) element.fail("a Renderer takes a model or shapes, not both");
-    setModel(Model::read(Element{.name = element.name, .children = element.children, .place = element.place}));
+    setModel(Model::fromElement(
+        Element{.name = element.name, .children = element.children, .place = element.place}));
 }
 
 void Renderer::setModel(std::shared_ptr<Model> model) {

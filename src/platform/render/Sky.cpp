@@ -27,7 +27,8 @@ Vec2 onCircle(float degrees) { return {std::cos(glm::radians(degrees)), std::sin
 Color colourAt(const Sky& sky, Vec2 place) {
     const float nearGlow = std::max(glm::dot(directionAt(place), glm::normalize(sky.glowFrom)), 0.f);
     const float glow = std::pow(nearGlow, 4.f);
-    const Color above = blend(sky.middle, sky.zenith, (place.y - middleElevation) / (zenithElevation - middleElevation));
+    const Color above =
+        blend(sky.middle, sky.zenith, (place.y - middleElevation) / (zenithElevation - middleElevation));
     // The glow reaches higher than the rest of the horizon.
     const float height = clamp01(place.y / (middleElevation * (1 + glow)));
     return blend(blend(sky.horizon, sky.glow, glow), above, height * (2 - height));
@@ -49,8 +50,8 @@ public:
         constexpr std::uint32_t row = domeSectors + 1;
         for (std::uint32_t corner = 0; corner + row < mesh.vertices.size(); ++corner) {
             if (corner % row == domeSectors) continue;
-            mesh.indices.insert(mesh.indices.end(),
-                                {corner, corner + row, corner + row + 1, corner, corner + row + 1, corner + 1});
+            mesh.indices.insert(mesh.indices.end(), {corner, corner + row, corner + row + 1, corner,
+                                                     corner + row + 1, corner + 1});
         }
     }
 
@@ -62,7 +63,8 @@ public:
         const float radius = element.get("radius", 2.5f);
         Mesh& mesh = layer(Blend::transparent);
         for (const float share : {1.f, 0.45f})
-            fan(mesh, place, Vec2{element.get("haloRadius", radius * 5) * share}, 18, halo, halo.withAlpha(0));
+            fan(mesh, place, Vec2{element.get("haloRadius", radius * 5) * share}, 18, halo,
+                halo.withAlpha(0));
         fan(mesh, place, Vec2{radius}, 24, color, color);
     }
 
@@ -74,7 +76,8 @@ public:
         for (int left = element.get<int>("count"); left > 0; --left) {
             const Vec2 place{random.real(bearings.x, bearings.y), random.real(5, 42)};
             const float brightness = random.real() * random.real();
-            const Color shade = blend(colourAt(sky, place), color, (0.35f + brightness) * clamp01(place.y / 14));
+            const Color shade =
+                blend(colourAt(sky, place), color, (0.35f + brightness) * clamp01(place.y / 14));
             fan(mesh, place, Vec2{0.08f + brightness * 0.14f}, 4, shade, shade);
         }
     }
@@ -107,7 +110,8 @@ private:
     }
 
     /// An ellipse, or with `sweep` 180 its upper half.
-    static void fan(Mesh& mesh, Vec2 place, Vec2 radii, int sides, Color centre, Color rim, float sweep = 360) {
+    static void fan(Mesh& mesh, Vec2 place, Vec2 radii, int sides, Color centre, Color rim,
+                    float sweep = 360) {
         const auto hub = static_cast<std::uint32_t>(mesh.vertices.size());
         mesh.vertices.push_back({.position = directionAt(place), .color = centre});
         for (int side = 0; side <= sides; ++side) {
@@ -125,7 +129,8 @@ private:
             const Vec2 foot = place + Vec2{(offset + random.real(-0.04f, 0.04f)) * width, 0};
             fan(mesh, foot, {radius * 1.15f, radius / flatness}, 6, underside, top, 180);
         }
-        fan(mesh, place, {width * 0.58f, width * 0.04f / flatness}, 4, underside, blend(underside, top, 0.6f), 180);
+        fan(mesh, place, {width * 0.58f, width * 0.04f / flatness}, 4, underside, blend(underside, top, 0.6f),
+            180);
     }
 
     Sky& sky;
@@ -133,7 +138,8 @@ private:
 };
 
 Sky read(const Element& element) {
-    element.allowOnly("zenith middle horizon glow glowAt lightFrom light shade hazeDistance mist mistFloor mistHeight");
+    element.allowOnly(
+        "zenith middle horizon glow glowAt lightFrom light shade hazeDistance mist mistFloor mistHeight");
     Sky sky;
     sky.zenith = element.get<Color>("zenith");
     sky.middle = element.get<Color>("middle");

@@ -65,7 +65,8 @@ void MirrorReflection::chooseDetail() {
 
 void MirrorReflection::createMirrorObjects() {
     std::shared_ptr<RenderTexture>& texture = m_ReflectionTexture;
-    if (!texture) texture = std::make_shared<RenderTexture>(RenderTexture{"__MirrorReflection", m_TextureSize, {}});
+    if (!texture)
+        texture = std::make_shared<RenderTexture>(RenderTexture{"__MirrorReflection", m_TextureSize, {}});
     if (m_ReflectionCamera) return void(m_ReflectionCamera->target = texture);
 
     Object& holder = scene::create("Mirror Refl Camera id " + object().name + " for " + cam->object().name);
@@ -80,7 +81,8 @@ void MirrorReflection::aimReflectionCamera() {
     camera.background = cam->background;
     camera.layers = {m_ReflectLayers.bits & ~Layers::only(waterLayer).bits};
     const Vec3 normal = object().up();
-    camera.mirror = {.source = cam, .point = object().position() + normal * m_ClipPlaneOffset, .normal = normal};
+    camera.mirror = {
+        .source = cam, .point = object().position() + normal * m_ClipPlaneOffset, .normal = normal};
 }
 
 void MirrorReflection::onDisable() {

@@ -65,7 +65,8 @@ void FrameCount::onStart() {
 
 void FrameCount::countFrames() {
     const int currenFrameCount = render::statistics().frames;
-    frameCount = static_cast<float>(currenFrameCount - std::exchange(lastFrameCount, currenFrameCount)) / intevalTime;
+    frameCount =
+        static_cast<float>(currenFrameCount - std::exchange(lastFrameCount, currenFrameCount)) / intevalTime;
 }
 
 void FrameCount::onUpdate() {

@@ -29,7 +29,8 @@ Lighting Lighting::around(Vec3 eye) {
             lighting.lamps.push_back({light.object().position(), light.range, color});
         }
     });
-    std::ranges::stable_sort(lighting.lamps, {}, [&](const Lamp& lamp) { return glm::distance(lamp.position, eye); });
+    std::ranges::stable_sort(lighting.lamps, {},
+                             [&](const Lamp& lamp) { return glm::distance(lamp.position, eye); });
     if (lighting.lamps.size() > maxLamps) lighting.lamps.resize(maxLamps);
     return lighting;
 }

@@ -77,7 +77,8 @@ unsigned Painter::featuresOf(const Material& material, const Bounds& bounds) con
         return hazy | feature::lit | feature::water | when(mirrors(material), feature::mirror);
 
     const bool lit = material.shader == Shader::lit;
-    const bool lamplit = std::ranges::any_of(lighting.lamps, [&](const auto& lamp) { return reaches(lamp, bounds); });
+    const bool lamplit =
+        std::ranges::any_of(lighting.lamps, [&](const auto& lamp) { return reaches(lamp, bounds); });
     return hazy | when(lit, feature::lit) | when(lit && material.gloss > 0, feature::glossy) |
            when(lit && lamplit, feature::lamps) | when(material.texture != nullptr, feature::textured) |
            when(material.blend == Blend::cutout, feature::cutout) |
@@ -87,7 +88,8 @@ unsigned Painter::featuresOf(const Material& material, const Bounds& bounds) con
 SurfaceProgram& Painter::use(unsigned features) {
     SurfaceProgram& program = SurfaceProgram::with(features);
     program.use();
-    if (program.preparedFor != pass) prepare(program, features & feature::sky ? view.skyToClip : view.worldToClip);
+    if (program.preparedFor != pass)
+        prepare(program, features & feature::sky ? view.skyToClip : view.worldToClip);
     program.preparedFor = pass;
     return program;
 }

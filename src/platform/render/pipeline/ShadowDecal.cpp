@@ -31,7 +31,8 @@ std::vector<Vec3> clip(const std::vector<Vec3>& polygon, int axis, float limit, 
         const float fromDepth = sign * (from[axis] - limit);
         const float toDepth = sign * (to[axis] - limit);
         if (fromDepth >= 0) kept.push_back(from);
-        if ((fromDepth < 0) != (toDepth < 0)) kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
+        if ((fromDepth < 0) != (toDepth < 0))
+            kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
     }
     return kept;
 }
@@ -40,11 +41,13 @@ float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 }  // namespace
 
-ShadowDecal::ShadowDecal(std::span<const DrawList::Item> casters, Vec3 towardsLight, float strength, float reach)
+ShadowDecal::ShadowDecal(std::span<const DrawList::Item> casters, Vec3 towardsLight, float strength,
+                         float reach)
     : towardsLight(towardsLight), strength(strength) {
     const Mat4 worldToLight = glm::lookAtLH(Vec3{0}, -towardsLight, Vec3{0, 0, 1});
     Bounds box;
-    for (const auto& caster : casters) box.add(uploads::boundsOf(*caster.mesh).transformed(worldToLight * caster.pose));
+    for (const auto& caster : casters)
+        box.add(uploads::boundsOf(*caster.mesh).transformed(worldToLight * caster.pose));
 
     const Vec3 size(Vec2(box.size()) * margin + 0.01f, box.size().z + reach);
     const Vec3 corner(Vec2(box.centre()) - Vec2(size) / 2.f, box.min.z);
@@ -53,7 +56,8 @@ ShadowDecal::ShadowDecal(std::span<const DrawList::Item> casters, Vec3 towardsLi
 
     Coverage coverage{};
     for (const auto& caster : casters) {
-        const auto points = positionsOf(*caster.mesh, glm::scale(Mat4{1}, Vec3{side}) * worldToCube * caster.pose);
+        const auto points =
+            positionsOf(*caster.mesh, glm::scale(Mat4{1}, Vec3{side}) * worldToCube * caster.pose);
         const auto& indices = caster.mesh->indices;
         for (std::size_t first = 0; first < indices.size(); first += 3)
             fill(coverage, points[indices[first]], points[indices[first + 1]], points[indices[first + 2]]);
@@ -96,7 +100,8 @@ void ShadowDecal::fallOn(const DrawList::Item& item, const Bounds& bounds) {
         if (missesCube(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) continue;
 
         const glm::mat3 axes(cubeToWorld);
-        const float facing = glm::dot(glm::normalize(glm::cross(axes * (b - a), axes * (c - a))), towardsLight);
+        const float facing =
+            glm::dot(glm::normalize(glm::cross(axes * (b - a), axes * (c - a))), towardsLight);
         // Steep faces would stretch the picture into streaks.
         if (facing > 0.2f) addClipped({a, b, c}, strength * std::min(facing * 2, 1.f));
     }

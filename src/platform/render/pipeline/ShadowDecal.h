@@ -10,7 +10,8 @@
 namespace ridgerun {
 
 /// A shadow, made on the processor: the casters' outline as the light sees it, in a small soft picture, and
-/// the pieces of the surfaces that it falls on. A software rasteriser draws that far faster than a shadow map.
+/// the pieces of the surfaces that it falls on. A software rasteriser draws that far faster than a shadow
+/// map.
 class ShadowDecal {
 public:
     static constexpr int side = 96;
