@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "platform/render/Gl.h"
+
+namespace ridgerun {
+
+class Font;
+
+/// The characters drawn so far, each at the sizes it was needed in, packed in rows on one picture.
+class GlyphAtlas {
+public:
+    struct Request {
+        const Font* font = nullptr;
+        char32_t character = 0;
+        int pixelsPerEm = 0;
+        int outline = 0;
+
+        auto operator<=>(const Request&) const = default;
+    };
+
+    struct Glyph {
+        Rect quad{};  ///< In ems from the pen, y upwards.
+        Rect uv{};    ///< y downwards.
+    };
+
+    /// Null when there is no room for it until `clear`.
+    const Glyph* find(const Request& request);
+    void clear();
+    void bind() const { image.bind(); }
+
+private:
+    static constexpr int side = 2048;
+
+    gl::Image image{side, side, nullptr};
+    std::map<Request, Glyph> glyphs;
+    glm::ivec2 cursor{0};
+    int rowHeight = 0;
+};
+
+}  // namespace ridgerun
