@@ -12,6 +12,9 @@ class SpriteBatch;
 /// bottom left, and a higher world z lies on top.
 class ScreenElement : public Component, public Tintable {
 public:
+    /// Draws the live ones, lowest first.
+    static void drawAll(SpriteBatch& batch);
+
     /// In pixels from the bottom left.
     virtual Rect screenRect() const = 0;
     /// Looks at the rectangle alone: a hidden or covered element is hit all the same.
@@ -27,6 +30,10 @@ public:
 protected:
     /// The object's position in pixels.
     Vec2 screenPosition() const;
+
+private:
+    void onEnable() final;
+    void onDisable() final;
 };
 
 }  // namespace ridgerun

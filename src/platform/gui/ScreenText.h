@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gui/ScreenElement.h"
+#include "platform/sprites/Affine.h"
 #include "platform/sprites/Looks.h"
 
 namespace ridgerun {
@@ -19,6 +20,9 @@ public:
     Vec2 pixelOffset{0};
     /// Makes every length one on a screen 1280 pixels wide, for a text that no behaviour sizes.
     bool fitted = false;
+
+private:
+    Affine toScreen() const;
 };
 
 }  // namespace ridgerun

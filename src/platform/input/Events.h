@@ -12,6 +12,8 @@ namespace ridgerun::input {
 /// The poster's own name for a finger, from its going down to its coming up. Negative ones are
 /// taken by the fingers that stand in for keys and the wheel.
 using FingerId = std::int64_t;
+constexpr FingerId pinchFingers[] = {-1, -2};
+constexpr FingerId firstKeyFinger = -3;  ///< The others count downwards.
 
 struct FingerDown {
     FingerId id = 0;
@@ -53,7 +55,8 @@ using Event =
 /// more, and so does everything behind it.
 void post(Event event);
 
-/// The frame's first step: turns the queued events into this frame's touches and keys.
+/// The frame's first step: turns the queued events into this frame's touches and keys, and hands the
+/// touches to what lies under them.
 void beginFrame();
 
 }  // namespace ridgerun::input

@@ -39,6 +39,8 @@ Vec2 pointer();
 bool pointerPressed();  ///< It went down in this frame.
 bool pointerHeld();
 bool pointerReleased();  ///< It came up in this frame.
+/// True while the pointer is a mouse that moves with no button down.
+bool pointerHovers();
 
 bool keyPressed(Key key);  ///< It went down in this frame.
 bool keyHeld(Key key);

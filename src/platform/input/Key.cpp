@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/base/Log.h"
+
 namespace ridgerun {
 
 std::optional<Key> keyNamed(std::string_view name) {
@@ -15,6 +17,12 @@ std::optional<Key> keyNamed(std::string_view name) {
     for (const auto& [word, key] : named)
         if (word == name) return key;
     return std::nullopt;
+}
+
+void parse(std::string_view text, Key& key) {
+    const auto found = keyNamed(text);
+    if (!found) throw Fault{"there is no key \"{}\"", text};
+    key = *found;
 }
 
 }  // namespace ridgerun

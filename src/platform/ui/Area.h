@@ -19,6 +19,8 @@ public:
 
     /// The rectangle of any object below a canvas, in the object's own space.
     static Rect of(const Object& object);
+    /// The same, for a caller that knows the size of the parent's.
+    static Rect of(const Object& object, Vec2 parentSize);
 
     Spot anchor;   ///< In the parent's rectangle.
     Spot pivot;    ///< In this one; it turns and scales about this point.

@@ -25,9 +25,9 @@ public:
     Binding onClick;
     Event<> clicked;  ///< For handlers added in code; raised after `onClick`.
     bool silent = false;
+    bool reacts = true;  ///< False keeps its looks still, for a backdrop that takes a tap.
 
 private:
-    bool runsWhilePaused() const override { return true; }
     void onUpdate() override;
     void onDisable() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -18,21 +20,30 @@ class Canvas final : public Component {
 public:
     static constexpr Vec2 designSize{1280, 720};
     /// From this order up a canvas also lies over the screen textures and the GUI.
-    static constexpr int overlayOrder = 1000;
+    static constexpr int overlayOrder = 100;
 
     static void describe(Schema<Canvas>& schema);
 
     /// Pixels to a unit on a screen canvas.
     static float scaleFactor();
 
-    /// Puts everything below in its place now, which otherwise happens once a frame.
-    void layOut();
+    /// The live canvases, lowest first.
+    static std::vector<Canvas*> stacked();
+    /// Puts everything on every canvas in its place. The frame does this after the late updates.
+    static void layOutAll();
+
+    /// True for a screen canvas that is not inside another.
+    bool fillsScreen() const;
 
     int sortOrder = 0;  ///< Higher lies on top. A canvas inside another is sorted by its own order.
     CanvasSpace space = CanvasSpace::screen;
 
 private:
-    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void layOut();
+
+    Vec2 laidOutFor{0};  ///< The screen's size when the hidden objects were last placed too.
 };
 
 }  // namespace ridgerun

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/sprites/Looks.h"
 #include "platform/ui/Graphic.h"
@@ -25,7 +24,7 @@ public:
 
 private:
     std::string glyphName;
-    std::string character;
+    char32_t character = 0;
 };
 
 }  // namespace ridgerun

@@ -14,6 +14,9 @@ public:
     /// `completed` is false when the finger slid off, was cancelled or went on to scroll.
     virtual void release(bool /*completed*/) {}
 
+    /// Widgets work under and on whatever has paused the game.
+    bool runsWhilePaused() const final { return true; }
+
     /// When false it still stops touches, but ignores them.
     bool interactable = true;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/Math.h"
+#include "platform/scene/Ref.h"
+
+namespace ridgerun {
+class Object;
+}
+
+/// What lies under a point of the screen, in pixels from the bottom left. From the top: overlay canvases,
+/// GUI controls, the other canvases, 3D colliders. Screen textures are hit-tested by their behaviours.
+namespace ridgerun::picking {
+
+/// The interface object or collider that a finger would land on; empty on a GUI control.
+Ref<Object> objectAt(Vec2 point);
+
+/// The object of the nearest collider, for the topmost camera that sees one there.
+Ref<Object> colliderAt(Vec2 point);
+
+}  // namespace ridgerun::picking
