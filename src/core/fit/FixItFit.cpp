@@ -19,7 +19,8 @@ void FixItFit::fit(ScreenTexture& texture) {
     Vec2 half = glm::trunc(size / 2.0f);
     if (texture.object().tag != "bg") {
         TextureFit factors;
-        factors.calculate(texture.pixelInset.width, texture.pixelInset.height, TextureFit::pageWidth, smallestScreen);
+        factors.calculate(texture.pixelInset.width, texture.pixelInset.height, TextureFit::pageWidth,
+                          smallestScreen);
         size = factors.sizeOn(size.x);
         half = size / 2.0f;
     }

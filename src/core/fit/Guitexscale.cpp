@@ -15,7 +15,8 @@ void Guitexscale::buttoncalculations(float buttonwidth, float buttonheight, floa
 }
 
 void Guitexscale::fit(ScreenTexture& texture) {
-    buttoncalculations(texture.pixelInset.width, texture.pixelInset.height, TextureFit::pageWidth, smallestScreen);
+    buttoncalculations(texture.pixelInset.width, texture.pixelInset.height, TextureFit::pageWidth,
+                       smallestScreen);
     const Vec2 size = factors->sizeOn(display::size().x);
     texture.pixelInset = {0, 0, size.x, size.y};
 }

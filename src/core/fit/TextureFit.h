@@ -10,7 +10,9 @@ struct TextureFit {
     static constexpr float pageWidth = 1280;
 
     void xfun(float buttonwidth, float buttonheight) { xval = buttonwidth / buttonheight; }
-    void xdashfun(float buttonwidth, float pageres, float minscreen) { xdashval = buttonwidth * minscreen / pageres; }
+    void xdashfun(float buttonwidth, float pageres, float minscreen) {
+        xdashval = buttonwidth * minscreen / pageres;
+    }
     void ydashfun(float minscreen, float xdash) { ydashval = minscreen / xdash; }
     void zfun() { zval = xval * ydashval; }
 

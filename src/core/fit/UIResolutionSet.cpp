@@ -76,7 +76,8 @@ void UIResolutionSet::onCreate() {
 
 bool UIResolutionSet::findCamera() {
     // By tag, because a camera further down the file is not live yet.
-    if (const auto tagged = UICamera ? nullptr : scene::findTagged("MainCamera")) UICamera = tagged->get<Camera>();
+    if (const auto tagged = UICamera ? nullptr : scene::findTagged("MainCamera"))
+        UICamera = tagged->get<Camera>();
     if (!UICamera) {
         log::debug("No Camera found with the tag MainCamera");
     } else if (!UICamera->orthographic) {

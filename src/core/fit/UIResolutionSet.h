@@ -20,12 +20,14 @@ struct ObjectCustom {
     void apply(float multiplier) const;
 
     Ref<Object> MainObject;
-    TransformProperty transformPropery = TransformProperty::POSITION;  ///< In the world; the others are local.
+    TransformProperty transformPropery =
+        TransformProperty::POSITION;  ///< In the world; the others are local.
     Direction direction = Direction::X;
     float Multiply = 0;
 };
 
-/// Fits objects in front of an orthographic camera to a screen of other proportions than they were laid out for.
+/// Fits objects in front of an orthographic camera to a screen of other proportions than they were laid out
+/// for.
 class UIResolutionSet final : public Behaviour {
 public:
     static void describe(Schema<UIResolutionSet>& schema);

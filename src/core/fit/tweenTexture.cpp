@@ -16,7 +16,8 @@ constexpr float restSeconds = 0.1f;
 }  // namespace
 
 void tweenTexture::describe(Schema<tweenTexture>& schema) {
-    schema.operation("tweenagain", &tweenTexture::tweenagain).operation("tweenagain2", &tweenTexture::tweenagain2);
+    schema.operation("tweenagain", &tweenTexture::tweenagain)
+        .operation("tweenagain2", &tweenTexture::tweenagain2);
 }
 
 void tweenTexture::onStart() {

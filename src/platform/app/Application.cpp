@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/gui/Pass.h"
+#include "platform/input/Events.h"
 #include "platform/input/SdlInput.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Display.h"
@@ -15,6 +17,8 @@
 #include "platform/time/Frame.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Interface.h"
 
 namespace ridgerun {
 namespace {
@@ -101,6 +105,7 @@ void Application::start() {
 void Application::tick() {
     Stage& stage = Stage::current();
     frame::begin();
+    input::beginFrame();
     while (frame::takePhysicsStep()) {
         stage.callAll(&Behaviour::onPhysicsStep);
         physics::step();
@@ -111,7 +116,8 @@ void Application::tick() {
     tween::advance();
     stage.callAll(&Behaviour::onLateUpdate);
     ParticleSystem::updateAll();
-    stage.callAll(&Behaviour::onGui);
+    Canvas::layOutAll();
+    gui::runPass();
     stage.destroyDoomed();
     stage.changeScene();
 }
@@ -119,6 +125,7 @@ void Application::tick() {
 void Application::draw(float blend) {
     display::beginFrame();
     render::drawCameras(blend);
+    ui::draw();
 }
 
 void Application::show(float blend) {

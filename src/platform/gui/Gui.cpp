@@ -73,7 +73,8 @@ void show(Rect rect, const Content& content, const GuiStyle& style, bool pressed
         if (style.plateColor.a > 0) paint::panel(batch, mirrored(rect), style.plate, style.plateColor);
         if (style.background) paint::picture(batch, *style.background, {mirrored(rect)});
         if (content.picture) {
-            paint::picture(batch, *content.picture, {paint::fitted(content.picture->size(), inside(rect, style))});
+            paint::picture(batch, *content.picture,
+                           {paint::fitted(content.picture->size(), inside(rect, style))});
         }
         paint::text(batch, inside(rect, style), content.text, lookOf(style), style.color);
     };
@@ -90,8 +91,8 @@ struct Handling {
 
 Handling addControl(Rect rect, std::string name) {
     ++state->next.number;
-    const Control& control =
-        state->controls.emplace_back(Control{state->next, std::move(name), mirrored(rect), state->pen.toScreen});
+    const Control& control = state->controls.emplace_back(
+        Control{state->next, std::move(name), mirrored(rect), state->pen.toScreen});
     if (control.toScreen.isFlat()) return {};
     const bool pressed = control.id == state->pressed;
     return {.held = pressed && input::pointerHeld(),
@@ -194,7 +195,8 @@ bool toggle(Rect rect, bool on, const std::string& caption, const GuiStyle& styl
     const float side = style.size;
     const Vec2 middle{rect.x + side / 2, mirrored(rect).centre().y};
     const char32_t mark = Font::iconNamed(on ? "check_box" : "check_box_outline_blank");
-    record([=](SpriteBatch& batch) { paint::icon(batch, middle, side * 1.2f, mark, brightPlate); }, handling.held);
+    record([=](SpriteBatch& batch) { paint::icon(batch, middle, side * 1.2f, mark, brightPlate); },
+           handling.held);
 
     GuiStyle beside = style;
     beside.align = spot::left;
@@ -234,7 +236,8 @@ const std::vector<Control>& controls() { return state->controls; }
 
 const Control* controlAt(Vec2 screenPoint) {
     const auto& all = state->controls;
-    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const Control& one) { return one.contains(screenPoint); });
+    const auto found =
+        std::find_if(all.rbegin(), all.rend(), [&](const Control& one) { return one.contains(screenPoint); });
     return found == all.rend() ? nullptr : &*found;
 }
 

@@ -30,7 +30,9 @@ struct Control {
     Rect rect{};
     Affine toScreen{};
 
-    bool contains(Vec2 screenPoint) const { return !toScreen.isFlat() && rect.contains(toScreen.undo(screenPoint)); }
+    bool contains(Vec2 screenPoint) const {
+        return !toScreen.isFlat() && rect.contains(toScreen.undo(screenPoint));
+    }
     Rect bounds() const { return toScreen.bounds(rect); }
 };
 

@@ -10,12 +10,12 @@
 namespace ridgerun {
 namespace {
 
-PerLaunch<std::vector<const ScreenElement*>> live;
+PerLaunch<std::vector<const ScreenElement*>> elements;
 
 }  // namespace
 
 void ScreenElement::drawAll(SpriteBatch& batch) {
-    std::vector<const ScreenElement*> all = live;
+    std::vector<const ScreenElement*> all = elements;
     std::ranges::stable_sort(all, {}, [](const ScreenElement* one) { return one->object().position().z; });
     for (const ScreenElement* element : all) {
         batch.pen = {};
@@ -25,7 +25,7 @@ void ScreenElement::drawAll(SpriteBatch& batch) {
 
 Vec2 ScreenElement::screenPosition() const { return Vec2{object().position()} * display::size(); }
 
-void ScreenElement::onEnable() { live->push_back(this); }
-void ScreenElement::onDisable() { std::erase(*live, this); }
+void ScreenElement::onEnable() { elements->push_back(this); }
+void ScreenElement::onDisable() { std::erase(*elements, this); }
 
 }  // namespace ridgerun

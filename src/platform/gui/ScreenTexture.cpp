@@ -57,7 +57,8 @@ void ScreenTexture::draw(SpriteBatch& batch) const {
     room.x += lead / 2;
 
     const float left = Typeset{caption, look, room}.bounds.x - lead;
-    if (icon > 0) paint::icon(batch, {left + icon / 2, rect.centre().y}, icon, Font::iconNamed(glyph), captionColor);
+    if (icon > 0)
+        paint::icon(batch, {left + icon / 2, rect.centre().y}, icon, Font::iconNamed(glyph), captionColor);
     paint::text(batch, room, caption, look, captionColor);
 }
 

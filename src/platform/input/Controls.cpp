@@ -51,10 +51,9 @@ Location onCanvas(const ui::Shown& shown, const ui::Stack& stack) {
 }
 
 Location inWorld(const Collider3D& collider) {
-    const auto cameras = Camera::onScreen();
-    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-        if (!(*camera)->sees(collider.object().layer)) continue;
-        const Vec3 point = (*camera)->worldToScreen(collider.bounds().centre());
+    for (const Camera* camera : picking::cameras()) {
+        if (!camera->sees(collider.object().layer)) continue;
+        const Vec3 point = camera->worldToScreen(collider.bounds().centre());
         if (point.z <= 0 || !wholeScreen().contains(point)) continue;
 
         const Ref<Object> top = picking::objectAt(point);
@@ -107,7 +106,9 @@ Location locate(std::string_view name) {
     }
 
     if (namesakes.empty()) return {.obstacle = "not in the scene"};
-    const auto rank = [](const Location& one) { return one.reachable() ? 0 : one.obstacle == hidden.obstacle ? 2 : 1; };
+    const auto rank = [](const Location& one) {
+        return one.reachable() ? 0 : one.obstacle == hidden.obstacle ? 2 : 1;
+    };
     return std::ranges::min(namesakes, {}, rank);
 }
 
@@ -120,7 +121,8 @@ std::vector<Control> list() {
     scene::top().walk([&](Object& object) {
         if (isControl(object)) offer(object.name, locate(object, stack));
     });
-    for (const gui::Control& control : gui::controls()) offer(control.name, underOverlays(control.bounds(), stack));
+    for (const gui::Control& control : gui::controls())
+        offer(control.name, underOverlays(control.bounds(), stack));
     return found;
 }
 

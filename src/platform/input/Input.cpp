@@ -45,7 +45,8 @@ struct State {
     /// The mouse must stay the pointer while the other hand holds a key.
     bool becomesPointer(TouchSource source) {
         if (source == TouchSource::Wheel) return false;
-        return !pointerFinger || (source == TouchSource::Hand && find(*pointerFinger)->source == TouchSource::Key);
+        return !pointerFinger ||
+               (source == TouchSource::Hand && find(*pointerFinger)->source == TouchSource::Key);
     }
 
     bool take(const FingerDown& down) {

@@ -3,6 +3,7 @@
 #include "platform/gui/Pass.h"
 #include "platform/physics3d/Physics3D.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/Stack.h"
 
 namespace ridgerun::picking {
@@ -15,12 +16,18 @@ Ref<Object> objectAt(Vec2 point) {
     return hit ? hit->object : colliderAt(point);
 }
 
+std::vector<const Camera*> cameras() {
+    std::vector<const Camera*> found;
+    for (const Camera* camera : Camera::all()) {
+        if (!camera->target) found.insert(found.begin(), camera);
+    }
+    return found;
+}
+
 Ref<Object> colliderAt(Vec2 point) {
-    const auto cameras = Camera::onScreen();
-    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-        const RayHit hit = physics3d::raycast((*camera)->rayThrough(point),
-                                              {.length = (*camera)->farPlane, .layers = {(*camera)->layerMask}});
-        if (hit) return hit.object;
+    for (const Camera* camera : cameras()) {
+        const physics3d::RayOptions seen{.length = camera->farPlane, .layers = camera->layers};
+        if (const RayHit hit = physics3d::raycast(camera->rayThrough(point), seen)) return hit.object;
     }
     return {};
 }

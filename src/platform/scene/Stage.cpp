@@ -38,11 +38,13 @@ void Stage::startNewcomers() {
     }
 }
 
-void Stage::callAll(void (Behaviour::*hook)()) {
+void Stage::callAll(void (Behaviour::*hook)(), void (*prepare)(Behaviour&)) {
     startNewcomers();
     for (std::size_t i = 0, count = started.size(); i < count; ++i) {
         Behaviour* behaviour = started[i].get();
-        if (isDue(behaviour)) behaviour->guarded([&] { (behaviour->*hook)(); });
+        if (!isDue(behaviour)) continue;
+        if (prepare) prepare(*behaviour);
+        behaviour->guarded([&] { (behaviour->*hook)(); });
     }
 }
 

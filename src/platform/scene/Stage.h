@@ -25,7 +25,8 @@ public:
 
     /// Starts the behaviours that have become live, then calls `hook` on all live ones in the order in which
     /// they started.
-    void callAll(void (Behaviour::*hook)());
+    /// `prepare` runs before each.
+    void callAll(void (Behaviour::*hook)(), void (*prepare)(Behaviour&) = nullptr);
     /// Calls live behaviours whether or not they have started, or the application is paused.
     void announce(const std::function<void(Behaviour&)>& tell);
 

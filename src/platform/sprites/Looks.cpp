@@ -8,9 +8,15 @@ namespace ridgerun {
 
 void parse(std::string_view text, Spot& value) {
     static constexpr std::pair<std::string_view, Spot> named[] = {
-        {"top-left", spot::topLeft},       {"top", spot::top},       {"top-right", spot::topRight},
-        {"left", spot::left},              {"centre", spot::centre}, {"right", spot::right},
-        {"bottom-left", spot::bottomLeft}, {"bottom", spot::bottom}, {"bottom-right", spot::bottomRight},
+        {"top-left", spot::topLeft},
+        {"top", spot::top},
+        {"top-right", spot::topRight},
+        {"left", spot::left},
+        {"centre", spot::centre},
+        {"right", spot::right},
+        {"bottom-left", spot::bottomLeft},
+        {"bottom", spot::bottom},
+        {"bottom-right", spot::bottomRight},
     };
     for (const auto& [name, namedSpot] : named) {
         if (name == text) return void(value = namedSpot);

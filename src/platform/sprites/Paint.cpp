@@ -47,7 +47,8 @@ Loop cut(std::span<const Corner> polygon, Vec2 point, Vec2 normal) {
         if (sideA >= 0) kept.push_back(a);
         if ((sideA >= 0) == (sideB >= 0)) continue;
         const float share = sideA / (sideA - sideB);
-        kept.push_back({blend(a.position, b.position, share), blend(a.color, b.color, share), blend(a.uv, b.uv, share)});
+        kept.push_back(
+            {blend(a.position, b.position, share), blend(a.color, b.color, share), blend(a.uv, b.uv, share)});
     }
     return kept;
 }
@@ -109,7 +110,8 @@ private:
         for (int quadrant = 0; quadrant < 4; ++quadrant) {
             for (int step = 0; step <= steps; ++step) {
                 const float angle = quarterTurn * (float(quadrant) + float(step) / float(std::max(steps, 1)));
-                const Vec2 offset = quadrants[quadrant] * reach + loopRadius * Vec2{std::cos(angle), std::sin(angle)};
+                const Vec2 offset =
+                    quadrants[quadrant] * reach + loopRadius * Vec2{std::cos(angle), std::sin(angle)};
                 corners.push_back(brush(rect.centre() + offset + Vec2{offset.y * slant, 0}));
             }
         }

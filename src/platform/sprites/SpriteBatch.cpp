@@ -88,9 +88,12 @@ SpriteBatch::Device& SpriteBatch::device() {
     return one;
 }
 
-void SpriteBatch::polygon(std::span<const Corner> corners, const Texture* texture) { add(corners, texture, false); }
+void SpriteBatch::polygon(std::span<const Corner> corners, const Texture* texture) {
+    add(corners, texture, false);
+}
 
-void SpriteBatch::glyph(const Font& font, char32_t character, Vec2 baseline, float size, Color color, float outline) {
+void SpriteBatch::glyph(const Font& font, char32_t character, Vec2 baseline, float size, Color color,
+                        float outline) {
     const int pixels = rasterSizeFor(size * pen.toScreen.scale());
     const float outlineShare = std::min(outline / size, 1.0f);
     const GlyphAtlas::Request request{&font, character, pixels,
@@ -112,13 +115,14 @@ void SpriteBatch::glyph(const Font& font, char32_t character, Vec2 baseline, flo
 }
 
 void SpriteBatch::add(std::span<const Corner> corners, const Texture* texture, bool glyphs) {
-    const bool continues =
-        !runs.empty() && runs.back().texture == texture && runs.back().glyphs == glyphs && runs.back().clip == pen.clip;
+    const bool continues = !runs.empty() && runs.back().texture == texture && runs.back().glyphs == glyphs &&
+                           runs.back().clip == pen.clip;
     if (!continues) runs.push_back({texture, glyphs, pen.clip, indices.size()});
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Corner& corner : corners) vertices.push_back(vertexOf(corner));
-    for (std::uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
 SpriteBatch::Vertex SpriteBatch::vertexOf(const Corner& corner) const {

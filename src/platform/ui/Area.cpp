@@ -34,7 +34,9 @@ void Area::describe(Schema<Area>& schema) {
     schema.field("stretch", &Area::stretch).objectAttribute("stretch");
 }
 
-Rect Area::of(const Object& object) { return of(object, object.parent() ? of(*object.parent()).size() : Vec2{0}); }
+Rect Area::of(const Object& object) {
+    return of(object, object.parent() ? of(*object.parent()).size() : Vec2{0});
+}
 
 Rect Area::of(const Object& object, Vec2 parentSize) {
     const Area* area = object.get<Area>().get();

@@ -13,7 +13,7 @@ namespace {
 
 const Registration<Canvas> registration{"Canvas"};
 
-PerLaunch<std::vector<Canvas*>> live;
+PerLaunch<std::vector<Canvas*>> canvases;
 
 void placeChildren(Object& parent, Rect area, Among among) {
     const Ref<Grid> grid = parent.get<Grid>();
@@ -44,13 +44,13 @@ float Canvas::scaleFactor() {
 }
 
 std::vector<Canvas*> Canvas::stacked() {
-    std::vector<Canvas*> all = live;
+    std::vector<Canvas*> all = canvases;
     std::ranges::stable_sort(all, {}, &Canvas::sortOrder);
     return all;
 }
 
 void Canvas::layOutAll() {
-    for (Canvas* canvas : *live) canvas->layOut();
+    for (Canvas* canvas : *canvases) canvas->layOut();
 }
 
 bool Canvas::fillsScreen() const {
@@ -59,11 +59,11 @@ bool Canvas::fillsScreen() const {
 }
 
 void Canvas::onEnable() {
-    live->push_back(this);
+    canvases->push_back(this);
     layOut();
 }
 
-void Canvas::onDisable() { std::erase(*live, this); }
+void Canvas::onDisable() { std::erase(*canvases, this); }
 
 void Canvas::layOut() {
     if (fillsScreen()) {

@@ -24,7 +24,8 @@ Vec2 Grid::size() const {
     for (int i = 0; i < object().childCount(); ++i) count += object().child(i).isActive();
     if (count == 0) return 2.0f * padding;
 
-    const Vec2 cells = columns > 0 ? Vec2{std::min(count, columns), (count + columns - 1) / columns} : Vec2{count, 1};
+    const Vec2 cells =
+        columns > 0 ? Vec2{std::min(count, columns), (count + columns - 1) / columns} : Vec2{count, 1};
     return cells * (cell + gap) - gap + 2.0f * padding;
 }
 

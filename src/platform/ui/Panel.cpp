@@ -15,6 +15,8 @@ void Panel::describe(Schema<Panel>& schema) {
     describePanelLook(schema);
 }
 
-void Panel::draw(SpriteBatch& batch, Rect area) const { paint::panel(batch, area, *this, color, {fill, fillAmount}); }
+void Panel::draw(SpriteBatch& batch, Rect area) const {
+    paint::panel(batch, area, *this, color, {fill, fillAmount});
+}
 
 }  // namespace ridgerun

@@ -26,7 +26,8 @@ void Picture::draw(SpriteBatch& batch, Rect area) const {
     if (!texture) return;
     const Rect window = fit == PictureFit::inside ? paint::fitted(texture->size(), area) : area;
     const Rect withCorners = grown(window, {std::abs(slant) * window.height / 2, 0});
-    const Rect whole = fit == PictureFit::stretch ? withCorners : paint::fitted(texture->size(), withCorners, true);
+    const Rect whole =
+        fit == PictureFit::stretch ? withCorners : paint::fitted(texture->size(), withCorners, true);
     paint::picture(batch, *texture, {whole, window, radius, slant, {fill, fillAmount}}, color);
 }
 

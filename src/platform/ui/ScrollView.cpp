@@ -32,7 +32,9 @@ float ScrollView::distanceAlong(const Object& object, Vec2 screenPoint) const {
     return vertical ? area.height - point.y : point.x;
 }
 
-float ScrollView::range() const { return content ? std::max(lengthOf(*content) - lengthOf(object()), 0.0f) : 0; }
+float ScrollView::range() const {
+    return content ? std::max(lengthOf(*content) - lengthOf(object()), 0.0f) : 0;
+}
 
 float ScrollView::value() const { return range() > 0 ? clamp01(offset / range()) : 0; }
 

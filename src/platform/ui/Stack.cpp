@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Picking.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Area.h"
 #include "platform/ui/Button.h"
@@ -49,7 +50,8 @@ struct Collector {
         }
         for (int i = 0; i < object.childCount(); ++i) {
             Object& child = object.child(i);
-            if (child.isActive() && !child.get<Canvas>()) visit(child, Area::of(child, area.size()), inherited);
+            if (child.isActive() && !child.get<Canvas>())
+                visit(child, Area::of(child, area.size()), inherited);
         }
     }
 
@@ -79,7 +81,8 @@ bool takesTouch(const Shown& shown, Vec2 point) {
         const auto* filter = dynamic_cast<const RaycastFilter*>(component.get());
         if (filter && !filter->IsRaycastLocationValid(point)) return false;
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        solid |= graphic ? graphic->blocksTouches && graphic->opacity > 0 : !!dynamic_cast<Widget*>(component.get());
+        solid |= graphic ? graphic->blocksTouches && graphic->opacity > 0
+                         : !!dynamic_cast<Widget*>(component.get());
     }
     return solid;
 }
@@ -104,7 +107,8 @@ Stack::Stack(const Object* hovered) {
 }
 
 const Shown* Stack::at(Vec2 screenPoint) const {
-    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const Shown& one) { return takesTouch(one, screenPoint); });
+    const auto found = std::find_if(all.rbegin(), all.rend(),
+                                    [&](const Shown& one) { return takesTouch(one, screenPoint); });
     return found == all.rend() ? nullptr : &*found;
 }
 
@@ -120,13 +124,13 @@ void Stack::draw(SpriteBatch& batch, Level level) const {
 }
 
 void drawWorldCanvases(SpriteBatch& batch) {
-    const auto cameras = Camera::onScreen();
+    const auto cameras = picking::cameras();
     std::vector<Shown> all;
     for (const Canvas* canvas : Canvas::stacked()) {
         if (canvas->space != CanvasSpace::world) continue;
         const auto sees = [&](const Camera* camera) { return camera->sees(canvas->object().layer); };
-        const auto camera = std::find_if(cameras.rbegin(), cameras.rend(), sees);
-        if (camera != cameras.rend()) Collector{*canvas, all, *camera}.collect();
+        const auto camera = std::ranges::find_if(cameras, sees);
+        if (camera != cameras.end()) Collector{*canvas, all, *camera}.collect();
     }
     for (const Shown& shown : all) drawGraphics(batch, shown);
 }
