@@ -16,11 +16,11 @@ class SoundManager final : public Behaviour {
 public:
     /// The numbers of the clips in a level; templates/core/SoundManager.xml has the lists.
     enum Source1Clip { winJingle = 0, failJingle = 1 };
-    enum Source2Clip { splash = 0, crash = 1, coin = 5, savePoint = 6, bomb = 7, fire = 8 };
+    enum Source2Clip { splash, crash, landing, bounce, chainBreak, coin, savePoint, bomb, fire };
     enum Source3Clip { fireworks = 0 };
     enum Source4Clip { engineLoop = 1 };
     /// What source 1 has under the same numbers in the menu.
-    enum MenuClip { sliderRelease = 0, itemSwitch = 1 };
+    enum MenuClip { sliderRelease = 0, itemSwitch = 1, purchase = 2 };
 
     static void describe(Schema<SoundManager>& schema);
 
@@ -70,6 +70,7 @@ private:
     Clips source2clips;
     Clips source3clips;
     Clips source4clips;
+    std::shared_ptr<AudioClip> clickClip;  ///< Heard over source 1 when any button is clicked.
     bool PlayMusicDefault = true;
     bool PlayMusicLoop = true;
     float bgMusicDelay = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
+#include "platform/net/Web.h"
 #include "platform/resources/Content.h"
 #include "platform/resources/Product.h"
 
@@ -60,7 +61,10 @@ void Session::relaunch() {
     begin();
 }
 
-void Session::setOffline(bool offline) { options.offline = offline; }
+void Session::setOffline(bool offline) {
+    options.offline = offline;
+    web::setOffline(offline);
+}
 
 void Session::overlay(const fs::path& folder) { content::overlay(options.overlays.emplace_back(folder)); }
 

@@ -17,9 +17,6 @@ public:
     void GoHome();
 
 protected:
-    /// Leaves the next scene a time scale of 1, whatever pause or slow motion was under way.
-    void onDestroy() override;
-
     /// The music gives way to the fireworks and the fanfare.
     static void playFinishSounds();
     /// The music and the engine give way to the fail jingle.

@@ -5,15 +5,18 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/Audio.h"
 #include "platform/gui/Pass.h"
 #include "platform/input/Events.h"
 #include "platform/input/SdlInput.h"
+#include "platform/net/Web.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Display.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Render.h"
 #include "platform/resources/Product.h"
 #include "platform/scene/Stage.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/time/Frame.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tween.h"
@@ -30,6 +33,8 @@ constexpr Clock::duration tickLength = std::chrono::nanoseconds{1'000'000'000 / 
 constexpr Clock::duration longestCatchUp = 5 * tickLength;
 /// Keeps a display that doesn't wait for its refresh from spinning the processor.
 constexpr Clock::duration shortestFrame = std::chrono::milliseconds{6};
+/// How long a tick without a window waits for a web request that is under way.
+constexpr std::chrono::milliseconds networkPatience{1000 / frame::perSecond};
 
 struct Launch {
     Application::Options options;
@@ -58,6 +63,8 @@ void serveWindow() {
     if (takeEvents(true)) return;
     const bool wasPaused = frame::isPaused();
     application::setPaused(true);
+    audio::advance();
+    SettingsStore::commit();
     while (!launch->hasQuit && !takeEvents(false)) {
     }
     application::setPaused(wasPaused);
@@ -68,8 +75,10 @@ void serveWindow() {
 Application::Application(Options options) {
     launch->options = options;
     try {
+        SettingsStore::open(options.dataFolder);
         if (options.windowed) {
             display::openWindow(product::value("title"), options.width, options.height);
+            audio::openSpeakers();
         } else {
             display::useOffscreen(options.width, options.height);
         }
@@ -106,6 +115,7 @@ void Application::tick() {
     Stage& stage = Stage::current();
     frame::begin();
     input::beginFrame();
+    web::poll(launch->options.windowed ? std::chrono::milliseconds{0} : networkPatience);
     while (frame::takePhysicsStep()) {
         stage.callAll(&Behaviour::onPhysicsStep);
         physics::step();
@@ -120,6 +130,8 @@ void Application::tick() {
     gui::runPass();
     stage.destroyDoomed();
     stage.changeScene();
+    audio::advance();
+    SettingsStore::commit();
 }
 
 void Application::draw(float blend) {

@@ -177,6 +177,8 @@ void fadeFrom(const Ref<Object>& object, float alpha, const Options& options) {
     playBackwards({object, Kind::color, "from", {alpha}, options}, tinting(object, {}, alpha));
 }
 
+void setAlpha(const Ref<Object>& object, float alpha) { tinting(object, {}, alpha)()(1); }
+
 void colorTo(const Ref<Object>& object, Color color, const Options& options) {
     play({object, Kind::color, "to", {color.r, color.g, color.b, color.a}, options},
          tinting(object, color.rgb(), color.a));

@@ -64,6 +64,8 @@ void scaleBy(const Ref<Object>& object, Axes factors, const Options& options = {
 
 void fadeTo(const Ref<Object>& object, float alpha, const Options& options = {});
 void fadeFrom(const Ref<Object>& object, float alpha, const Options& options = {});
+/// At once.
+void setAlpha(const Ref<Object>& object, float alpha);
 void colorTo(const Ref<Object>& object, Color color, const Options& options = {});
 
 /// Hands each value to `onUpdate`. Value tweens never replace one another.

@@ -1,0 +1,64 @@
+#include "core/SoundManager.h"
+
+#include "core/MuteButtons.h"
+#include "platform/audio/AudioSource.h"
+#include "support/Launch.h"
+
+namespace ridgerun {
+namespace {
+
+class Sound : public Launch {
+protected:
+    Sound() { enterScene(); }
+
+    void enterScene() {
+        if (SoundManager::obj) SoundManager::obj->object().root().destroy();
+        frames(1);
+        build(R"(<object use="core/SoundManager"/>)");
+    }
+
+    /// The clip that a source is playing; empty if it is silent.
+    static std::string playing(std::string_view sourceName) {
+        const auto& source = component<AudioSource>(sourceName);
+        return source.isPlaying() ? source.clip->path() : "";
+    }
+};
+
+TEST_F(Sound, PlaysClipsByNumberAndNothingForOtherNumbers) {
+    SoundManager& sound = *SoundManager::obj;
+    for (const int number : {-1, 2}) sound.PlaySource1Clip(number, 0);
+    EXPECT_EQ(playing("Jingles"), "");
+
+    const std::pair<int, const char*> effects[] = {
+        {1, "crash"}, {5, "coin"}, {6, "savePoint"}, {7, "bomb"}, {8, "fire"}};
+    for (const auto& [number, name] : effects) {
+        sound.PlaySource2Clip(number, 0);
+        EXPECT_EQ(playing("World"), fmt::format("ride/{}", name));
+    }
+
+    sound.playBikeSound(SoundManager::engineLoop, 0, true);
+    wait(5);
+    sound.PlaySource4Clip(0, 0);
+    EXPECT_EQ(playing("Engine"), "engine/ride");
+}
+
+TEST_F(Sound, MutingLastsThroughScenesButNotThroughLaunches) {
+    build(R"(<object name="Buttons"><Picture/><MuteMusic/><MuteSounds/></object>)");
+    play("call MuteMusic.OnClick\ncall MuteSounds.OnClick");
+    EXPECT_EQ(playing("Music"), "");
+
+    enterScene();
+    SoundManager::obj->PlaySource2Clip(SoundManager::coin, 0);
+    EXPECT_EQ(playing("Music") + playing("World"), "");
+    play("call MuteMusic.OnClick");
+    EXPECT_EQ(playing("Music"), "music/ride");
+
+    relaunch();
+    enterScene();
+    SoundManager::obj->PlaySource2Clip(SoundManager::coin, 0);
+    EXPECT_EQ(playing("World"), "ride/coin");
+    EXPECT_FALSE(MuteSounds::IsMute);
+}
+
+}  // namespace
+}  // namespace ridgerun
