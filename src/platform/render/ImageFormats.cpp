@@ -10,6 +10,7 @@ namespace ridgerun::images {
 namespace {
 
 constexpr std::size_t mostBytes = 16 << 20;
+constexpr std::size_t mostSvgBytes = 256 << 10;
 constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view jpegStart = "\xff\xd8";
 
@@ -112,7 +113,24 @@ Svg::Svg(const Element& root) {
     write(text, sized);
 }
 
-Image Svg::paint() const { return decoded(text, IMG_LoadSVG_RW).value_or(Image{}); }
+Image Svg::paint() const {
+    // Told the size, the rasteriser keeps to it whatever else the text claims.
+    const auto draw = [&](SDL_RWops* source) { return IMG_LoadSizedSVG_RW(source, pixels.x, pixels.y); };
+    return decoded(text, draw).value_or(Image{});
+}
+
+std::optional<Image> decodeSvg(std::string_view bytes) {
+    if (bytes.size() > mostSvgBytes) return {};
+    try {
+        const Element root = Element::fromXml(bytes, "download");
+        if (root.name != "svg") return {};
+        Image image = Svg{root}.paint();
+        if (!image.rgba.empty()) return image;
+    } catch (const Fault& fault) {
+        log::debug("Not a picture: {}", fault.what());
+    }
+    return {};
+}
 
 glm::ivec2 checkedSize(Vec2 size, const Element& element) {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > longestSide) {

@@ -20,6 +20,9 @@ std::optional<glm::ivec2> sizeOfBitmap(std::string_view bytes);
 /// check.
 std::optional<Image> decodeBitmap(std::string_view bytes);
 
+/// For a drawing from outside: its markup is not expanded, so it can reach no file of the game.
+std::optional<Image> decodeSvg(std::string_view bytes);
+
 /// A drawing whose size and colours have been checked.
 class Svg {
 public:

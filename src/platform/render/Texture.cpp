@@ -86,6 +86,7 @@ std::shared_ptr<Texture> Texture::load(std::string_view path) {
 
 std::shared_ptr<Texture> Texture::decode(std::string_view bytes) {
     std::optional<Image> image = images::decodeBitmap(bytes);
+    if (!image) image = images::decodeSvg(bytes);
     return image ? std::make_shared<Texture>("", std::move(*image)) : nullptr;
 }
 

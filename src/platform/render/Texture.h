@@ -34,7 +34,7 @@ public:
     /// The picture `content/textures/<path>`, named without its extension and shared by all who ask.
     /// Parameters may follow the path: "ui/Panel; width=300; fill=#223". Null if there is none.
     static std::shared_ptr<Texture> load(std::string_view path);
-    /// A PNG or JPEG from outside the game; null if it is anything else, damaged or unreasonably large.
+    /// A PNG, JPEG or SVG from outside the game; null if it is anything else, damaged or unreasonably large.
     static std::shared_ptr<Texture> decode(std::string_view bytes);
 
     Texture(std::string name, Image image);
