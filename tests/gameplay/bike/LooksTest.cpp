@@ -12,7 +12,8 @@ using Looks = Launch;
 TEST_F(Looks, EveryBikeWithItsRiderKeepsToTheTriangleBudget) {
     const std::size_t rider = Model::load("rider/Whole")->triangleCount();
     for (int number = 1; number <= 15; ++number) {
-        EXPECT_LE(Model::load(fmt::format("bike/Whole; number={}", number))->triangleCount() + rider, 4000u) << number;
+        EXPECT_LE(Model::load(fmt::format("bike/Whole; number={}", number))->triangleCount() + rider, 4000u)
+            << number;
     }
 }
 
@@ -31,8 +32,13 @@ TEST_F(Looks, EachPieceOfGearHasFifteenPicturesOfItsOwn) {
 
 TEST_F(Looks, EachPieceOfTheOlderBikeHasANamedMaterialAndNineTextures) {
     const std::pair<const char*, std::string> pieces[] = {
-        {"Seat", "seat"},     {"Fork", "fork"},              {"Seatbottom", "seatbottom"}, {"Engine", "engine"},
-        {"Silencer", "silencenprote"}, {"Frontfork", "frontfork"}, {"Handle", "handl_rod"},
+        {"Seat", "seat"},
+        {"Fork", "fork"},
+        {"Seatbottom", "seatbottom"},
+        {"Engine", "engine"},
+        {"Silencer", "silencenprote"},
+        {"Frontfork", "frontfork"},
+        {"Handle", "handl_rod"},
     };
     build(R"(<object use="bike/OlderFrame"/>)");
     for (const auto& [piece, material] : pieces) {

@@ -37,7 +37,8 @@ TEST_F(Poses, HandsAndFeetStayOnTheBikeThroughEveryChange) {
         choose(pose);
         for (int i = 0; i < 30; ++i) {
             frames(1);
-            for (const auto& [end, hold] : holds) ASSERT_THAT(placeOf(end), IsNear(hold, 0.01f)) << end << " in pose " << pose;
+            for (const auto& [end, hold] : holds)
+                ASSERT_THAT(placeOf(end), IsNear(hold, 0.01f)) << end << " in pose " << pose;
         }
     }
 }

@@ -12,7 +12,8 @@ using testing::ThrowsMessage;
 class Models : public Launch {
 protected:
     static Model make(std::string_view shapes) {
-        return *Model::fromElement(markup::expand(Element::fromXml(fmt::format("<model>{}</model>", shapes), "made.xml")));
+        return *Model::fromElement(
+            markup::expand(Element::fromXml(fmt::format("<model>{}</model>", shapes), "made.xml")));
     }
 };
 
@@ -20,7 +21,9 @@ protected:
 float volumeOf(const Mesh& mesh) {
     float volume = 0;
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
-        const auto at = [&](std::size_t i) { return mesh.vertices[mesh.indices[first + i]].position + Vec3{1, 2, 3}; };
+        const auto at = [&](std::size_t i) {
+            return mesh.vertices[mesh.indices[first + i]].position + Vec3{1, 2, 3};
+        };
         volume += glm::dot(at(0), glm::cross(at(1), at(2))) / 6;
     }
     return volume;
@@ -91,12 +94,14 @@ TEST_F(Models, ColoursShareOneMeshAndMaterialsGetTheirOwn) {
 
 TEST_F(Models, AreSharedByPathAndParameters) {
     EXPECT_EQ(Model::load("bike/Wheel; rear=1"), Model::load("bike/Wheel; rear=1"));
-    EXPECT_GT(Model::load("bike/Wheel; rear=1")->bounds().size().z, Model::load("bike/Wheel")->bounds().size().z);
+    EXPECT_GT(Model::load("bike/Wheel; rear=1")->bounds().size().z,
+              Model::load("bike/Wheel")->bounds().size().z);
     EXPECT_EQ(Model::load("bike/Sidecar"), nullptr);
 }
 
 TEST_F(Models, OneThatContainsItselfIsAFault) {
-    EXPECT_THAT([] { Model::load("test/Nested; inside=test/Nested"); }, ThrowsMessage<Fault>(HasSubstr("contains itself")));
+    EXPECT_THAT([] { Model::load("test/Nested; inside=test/Nested"); },
+                ThrowsMessage<Fault>(HasSubstr("contains itself")));
 }
 
 TEST_F(Models, MistakesNameTheirLine) {

@@ -1,4 +1,4 @@
-#include "platform/render/ShapeKind.h"
+#include "platform/render/formats/ShapeKind.h"
 
 #include <algorithm>
 

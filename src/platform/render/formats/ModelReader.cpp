@@ -1,12 +1,12 @@
-#include "platform/render/ModelReader.h"
+#include "platform/render/formats/ModelReader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
 #include "platform/render/Noise.h"
-#include "platform/render/ShapeKind.h"
 #include "platform/render/Shapes.h"
+#include "platform/render/formats/ShapeKind.h"
 #include "platform/resources/Element.h"
 
 namespace ridgerun {

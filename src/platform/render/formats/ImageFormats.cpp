@@ -1,4 +1,4 @@
-#include "platform/render/ImageFormats.h"
+#include "platform/render/formats/ImageFormats.h"
 
 #include <SDL_image.h>
 
