@@ -1,0 +1,114 @@
+#include "support/Nginx.h"
+
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/resources/Content.h"
+
+namespace ridgerun {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Another program may take the port between our finding it free and nginx asking for it.
+constexpr int attempts = 3;
+
+int freePort() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    const bool found = bind(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0;
+    close(probe);
+    if (!found) throw Fault{"there is no free loopback port"};
+    return ntohs(address.sin_port);
+}
+
+fs::path repository() { return fs::canonical(*content::locate("product.xml")).parent_path().parent_path(); }
+
+std::string configurationFor(int port) {
+    constexpr std::string_view listen = "listen 8080;";
+    std::ifstream file{repository() / "deploy/nginx.conf"};
+    std::string text{std::istreambuf_iterator<char>{file}, {}};
+    return text.replace(text.find(listen), listen.size(), fmt::format("listen 127.0.0.1:{};", port));
+}
+
+}  // namespace
+
+Nginx::Nginx() {
+    std::string pattern = fs::temp_directory_path() / "ridgerun-nginx-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Fault{"cannot make a folder like {}", pattern};
+    root = pattern;
+    fs::create_directories(root / "deploy/var");
+    fs::create_directories(file(""));
+    fs::copy(repository() / "content/services", file(""), fs::copy_options::recursive);
+
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (start()) return;
+    }
+    fs::remove_all(root);
+    throw Fault{"nginx did not start; `scripts/setup --tests` installs it"};
+}
+
+Nginx::~Nginx() {
+    stop();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+bool Nginx::start() {
+    port = freePort();
+    const std::string prefix = root / "deploy";
+    std::ofstream{prefix + "/nginx.conf"} << configurationFor(port);
+
+    process = fork();
+    if (process < 0) return false;
+    if (process == 0) {
+        // One process, which keeps our user and cannot outlive a test that crashes.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (const char* program : {"nginx", "/usr/sbin/nginx"}) {
+            execlp(program, program, "-p", prefix.c_str(), "-c", "nginx.conf", "-g", "master_process off;",
+                   nullptr);
+        }
+        _exit(1);
+    }
+
+    // It writes this file after it has opened its port.
+    while (!fs::exists(prefix + "/var/nginx.pid")) {
+        if (waitpid(process, nullptr, WNOHANG) != 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds{2});
+    }
+    return true;
+}
+
+std::string Nginx::address() const { return fmt::format("http://127.0.0.1:{}", port); }
+
+fs::path Nginx::file(std::string_view path) const { return root / "content/services" / path; }
+
+void Nginx::write(std::string_view path, std::string_view bytes) const {
+    fs::create_directories(file(path).parent_path());
+    std::ofstream{file(path), std::ios::binary} << bytes;
+}
+
+void Nginx::stop() {
+    if (process <= 0) return;
+    kill(process, SIGKILL);
+    waitpid(std::exchange(process, 0), nullptr, 0);
+}
+
+void Nginx::freeze() const {
+    if (process > 0) kill(process, SIGSTOP);
+}
+
+}  // namespace ridgerun
