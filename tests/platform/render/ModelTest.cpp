@@ -99,6 +99,16 @@ TEST_F(Models, AreSharedByPathAndParameters) {
     EXPECT_EQ(Model::load("bike/Sidecar"), nullptr);
 }
 
+TEST_F(Models, APartCanShowATemplateWithoutLeavingItInTheScene) {
+    const int objects = scene::top().childCount();
+    const Model model = make(R"(<part template="bike/Showroom"/>)");
+    EXPECT_EQ(model.triangleCount(),
+              Model::load("bike/Whole")->triangleCount() + Model::load("rider/Whole")->triangleCount());
+    EXPECT_NEAR(model.bounds().min.y, 0, 0.02f);
+    frames(1);
+    EXPECT_EQ(scene::top().childCount(), objects);
+}
+
 TEST_F(Models, OneThatContainsItselfIsAFault) {
     EXPECT_THAT([] { Model::load("test/Nested; inside=test/Nested"); },
                 ThrowsMessage<Fault>(HasSubstr("contains itself")));

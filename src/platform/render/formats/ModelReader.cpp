@@ -5,9 +5,11 @@
 #include <span>
 
 #include "platform/render/Noise.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/formats/ShapeKind.h"
 #include "platform/resources/Element.h"
+#include "platform/scene/Scene.h"
 
 namespace ridgerun {
 namespace {
@@ -159,11 +161,38 @@ std::shared_ptr<Material> materialOf(const Element& element, const Surroundings&
     return shared ? shared : Material::plain();
 }
 
+/// Adds what the renderers of `object` and of its switched-on descendants show.
+void gather(Model& model, const Object& object) {
+    const Ref<Renderer> renderer = object.get<Renderer>();
+    for (std::size_t i = 0; renderer && renderer->isEnabled() && i < renderer->materialCount(); ++i) {
+        model.meshOf(renderer->sharedMaterial(i)).append(renderer->model()->parts[i].mesh, object.matrix());
+    }
+    for (const Ref<Object>& child : object.children()) {
+        if (child->isActive()) gather(model, *child);
+    }
+}
+
+/// The template is built under an inactive parent, so none of its behaviours ever runs.
+Model likenessOf(const std::shared_ptr<Template>& original) {
+    Object& holder = scene::create("Likeness");
+    holder.setActive(false);
+    holder.destroy();
+    Model model;
+    gather(model, scene::instantiate(original, {.parent = holder}));
+    return model;
+}
+
+Model sourceOf(const Element& part) {
+    if (const auto original = part.get<std::shared_ptr<Template>>("template", nullptr))
+        return likenessOf(original);
+    const auto model = part.get<std::shared_ptr<Model>>("model");
+    return model ? *model : Model{};
+}
+
 /// Another model, tinted by the colour in force. What was of the plain material takes the one in force; a
 /// material on the part itself replaces them all.
 Model borrowed(const Element& element, const Surroundings& around) {
-    const auto source = element.get<std::shared_ptr<Model>>("model");
-    Model model = source ? *source : Model{};
+    Model model = sourceOf(element);
     for (Model::Part& part : model.parts) {
         part.mesh.tint(around.color);
         if (part.material == Material::plain() || element.has("material")) part.material = around.material;
@@ -183,7 +212,7 @@ Model body(const Element& element, const Surroundings& around) {
     }
     if (!element.children.empty()) element.fail("<{}> cannot hold anything", element.name);
     if (element.name == "part") {
-        allow("model");
+        allow("model template");
         return borrowed(element, around);
     }
     const ShapeKind* kind = ShapeKind::named(element.name);
