@@ -44,6 +44,14 @@ std::string fileFor(const Element& user, std::string_view path) {
     user.fail("there is no template \"{}\"", path);
 }
 
+/// A template whose root uses another takes that one's parameters too.
+bool accepts(const Element& root, std::string_view parameter, int depth = 0) {
+    if (declares(root, parameter)) return true;
+    const auto base = root.get<std::string>("use", "");
+    if (base.empty() || strings::contains(base, "{") || depth > deepestUse) return false;
+    return accepts(source(fileFor(root, Request::from(base).path)), parameter, depth + 1);
+}
+
 /// "a{1..3}b" is "a1b, a2b, a3b". A first number with a leading zero sets the width.
 std::string spellOutRanges(std::string_view text, const Parameters& variables) {
     const auto dots = text.find("..", text.find('{'));
@@ -133,7 +141,11 @@ public:
     Element root(const Element& written) {
         // The root's own attributes may use the parameters and variables that are declared inside it.
         Elements children = expandAll(written.children);
-        return complete(written, std::move(children));
+        Element element = withValues(written);
+        for (const auto& [name, value] : *arguments) {
+            if (element.has("use") && !declares(written, name)) element.set({name, value, written.place});
+        }
+        return complete(std::move(element), std::move(children));
     }
 
 private:
@@ -162,8 +174,9 @@ private:
             } else if (element.name == "else") {
                 if (!lastTestHeld) expandInto(out, element.children);
             } else if (element.name != "row" || !insideRepeat) {
-                out.push_back(complete(
-                    element, element.children.empty() ? Elements{} : inner().expandAll(element.children)));
+                Elements children =
+                    element.children.empty() ? Elements{} : inner().expandAll(element.children);
+                out.push_back(complete(withValues(element), std::move(children)));
             }
         }
     }
@@ -188,8 +201,7 @@ private:
         return element;
     }
 
-    Element complete(const Element& written, Elements children) const {
-        Element element = withValues(written);
+    Element complete(Element element, Elements children) const {
         element.children = std::move(children);
         return element.has("use") ? instantiate(std::move(element)) : element;
     }
@@ -199,7 +211,7 @@ private:
         Request request = Request::from(user.get("use"));
         const std::string file = fileFor(user, request.path);
         std::erase_if(user.attributes, [&](const Attribute& attribute) {
-            const bool isParameter = declares(source(file), attribute.name);
+            const bool isParameter = accepts(source(file), attribute.name);
             if (isParameter) request.parameters[attribute.name] = attribute.value;
             return isParameter || attribute.name == "use";
         });
@@ -272,7 +284,7 @@ private:
     static const Element& checked(std::string_view file, const Parameters& given) {
         const Element& root = source(file);
         for (const auto& [name, value] : given) {
-            if (!declares(root, name)) throw Fault{"it has no parameter \"{}\"", name};
+            if (!accepts(root, name)) throw Fault{"it has no parameter \"{}\"", name};
         }
         return root;
     }

@@ -38,7 +38,7 @@ public:
     /// How far the pen moves on from `character` when `next` follows it.
     float advance(char32_t character, char32_t next) const;
 
-    /// With an `outline`, the character grown by that many pixels.
+    /// With an `outline`, only the stroke that reaches that many pixels to each side of its edge.
     Raster rasterise(char32_t character, int pixelsPerEm, int outline) const;
 
     const std::string name;

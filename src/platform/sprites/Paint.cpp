@@ -210,8 +210,10 @@ void text(SpriteBatch& batch, Rect rect, std::string_view text, const TextLook& 
     layer({}, color, 0);
 }
 
-void icon(SpriteBatch& batch, Vec2 centre, float size, char32_t character, Color color) {
-    if (size > 0) batch.glyph(Font::icons(), character, centre - size / 2, size, color);
+void icon(SpriteBatch& batch, Vec2 centre, float size, char32_t character, Color color, float weight) {
+    if (size <= 0) return;
+    if (weight > 0) batch.glyph(Font::icons(), character, centre - size / 2, size, color, weight * size);
+    batch.glyph(Font::icons(), character, centre - size / 2, size, color);
 }
 
 Rect fitted(Vec2 pictureSize, Rect room, bool covering) {

@@ -25,8 +25,8 @@ struct Cutout {
 void picture(SpriteBatch& batch, const Texture& texture, const Cutout& cutout, Color color = {});
 
 void text(SpriteBatch& batch, Rect rect, std::string_view text, const TextLook& look, Color color);
-/// `character` comes from `Font::iconNamed`.
-void icon(SpriteBatch& batch, Vec2 centre, float size, char32_t character, Color color);
+/// `character` comes from `Font::iconNamed`; `weight` thickens it by that share of its size.
+void icon(SpriteBatch& batch, Vec2 centre, float size, char32_t character, Color color, float weight = 0);
 
 /// The largest rectangle of a picture's proportions in the middle of `room`; with `covering`, the smallest
 /// that hides all of it.

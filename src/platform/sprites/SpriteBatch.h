@@ -33,7 +33,7 @@ public:
 
     /// A convex polygon; without a texture it takes the corners' colours alone.
     void polygon(std::span<const Corner> corners, const Texture* texture = nullptr);
-    /// One character `size` units to the em, grown by `outline` units.
+    /// One character `size` units to the em; with an `outline`, only a stroke that far beyond its edge.
     void glyph(const Font& font, char32_t character, Vec2 baseline, float size, Color color,
                float outline = 0);
 

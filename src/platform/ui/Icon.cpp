@@ -15,6 +15,7 @@ void Icon::describe(Schema<Icon>& schema) {
     schema.inherit<Graphic>()
         .property("glyph", &Icon::glyph, &Icon::setGlyph)
         .field("size", &Icon::size)
+        .field("weight", &Icon::weight)
         .field("shadow", &Icon::shadow)
         .field("shadowColor", &Icon::shadowColor);
 }
@@ -27,8 +28,8 @@ void Icon::setGlyph(std::string name) {
 void Icon::draw(SpriteBatch& batch, Rect area) const {
     if (!character) return;
     const float side = size > 0 ? size : std::min(area.width, area.height);
-    if (shadow != Vec2{0}) paint::icon(batch, area.centre() + shadow, side, character, shadowColor);
-    paint::icon(batch, area.centre(), side, character, color);
+    if (shadow != Vec2{0}) paint::icon(batch, area.centre() + shadow, side, character, shadowColor, weight);
+    paint::icon(batch, area.centre(), side, character, color, weight);
 }
 
 }  // namespace ridgerun

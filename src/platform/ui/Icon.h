@@ -18,7 +18,8 @@ public:
 
     void draw(SpriteBatch& batch, Rect area) const override;
 
-    float size = 0;  ///< Zero for the shorter side of the area.
+    float size = 0;    ///< Zero for the shorter side of the area.
+    float weight = 0;  ///< Thickens its strokes on each side by this share of its size.
     Vec2 shadow{0};
     Color shadowColor{0, 0, 0, 0.4f};
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Color hoverTint{1.14f, 1.14f, 1.14f, 1};
 constexpr Color pressedTint{0.8f, 0.8f, 0.8f, 1};
-constexpr Color disabledTint{0.62f, 0.64f, 0.68f, 0.8f};
+constexpr Color disabledTint{0.6f, 0.65f, 0.76f, 1};
 constexpr float pressedScale = 0.93f;
 
 /// What an object's plane looks like through a camera, taken at the object's origin.
