@@ -1,0 +1,111 @@
+#include "gameplay/track/Track.h"
+
+#include "gameplay/track/TrackStyle.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics3d/Collider3D.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/StaticGeometry.h"
+#include "platform/scene/Builder.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Schema.h"
+
+namespace ridgerun {
+namespace {
+
+const Registration<Track> registration{"Track"};
+
+/// A track that is wider than this is drawn in slices, so that the camera can leave most of it out.
+constexpr float longestInOnePiece = 40;
+/// Degrees. Steeper ground is a wall, which is only as thick as a deck.
+constexpr float steepestGround = 75;
+
+/// What is solid under a track, slab by slab.
+struct Solid {
+    std::vector<Outline> outlines;
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> indices;
+
+    void add(const TrackPlan::Stretch& stretch, float floor) {
+        const TrackStyle style{stretch.look.style};
+        const float depth = style.depth();
+        const float halfWidth = style.width() / 2;
+        const bool isGround = style.isGround();
+        const auto underside = [&](const TrackPoint& point) {
+            const bool reachesFloor = isGround && std::abs(point.heading) < steepestGround;
+            return reachesFloor ? Vec2{point.position.x, floor} : point.position - point.up() * depth;
+        };
+        const auto& points = stretch.line.points();
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const TrackPoint& a = points[i];
+            const TrackPoint& b = points[i + 1];
+            const Outline& slab = outlines.emplace_back(Outline{a.position, b.position, underside(b), underside(a)});
+            addSide(slab, -halfWidth);
+            addSide(slab, halfWidth);
+            addFace(slab[0], slab[1], halfWidth);
+            addFace(slab[2], slab[3], halfWidth);
+            if (i == 0) addFace(slab[3], slab[0], halfWidth);
+            if (i + 2 == points.size()) addFace(slab[1], slab[2], halfWidth);
+        }
+    }
+
+    void addSide(const Outline& slab, float z) { addQuad({{slab[0], z}, {slab[1], z}, {slab[2], z}, {slab[3], z}}); }
+    void addFace(Vec2 a, Vec2 b, float halfWidth) {
+        addQuad({{a, -halfWidth}, {a, halfWidth}, {b, halfWidth}, {b, -halfWidth}});
+    }
+    void addQuad(std::initializer_list<Vec3> quad) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        corners.insert(corners.end(), quad);
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + corner);
+    }
+};
+
+}  // namespace
+
+void Track::describe(Schema<Track>& schema) {
+    schema.field("from", &Track::from)
+        .field("angle", &Track::angle)
+        .field("style", &Track::style)
+        .field("supports", &Track::supports)
+        .field("floor", &Track::floor)
+        .field("friction", &Track::friction)
+        .content(&Track::read);
+}
+
+void Track::read(const Element& element, Builder& builder) {
+    layout = TrackPlan::read(element, {from, angle}, {style, supports});
+    for (const Element& thing : std::exchange(layout.objects, {})) builder.build(thing, object());
+}
+
+void Track::onCreate() {
+    // A clone has no words: it gets copies of what they made.
+    if (layout.stretches.empty()) return;
+    addLooks();
+    addColliders();
+}
+
+void Track::addLooks() {
+    const auto model = std::make_shared<Model>();
+    for (const auto& stretch : layout.stretches) {
+        TrackStyle{stretch.look.style}.dress(*model, stretch, floor - object().position().y);
+    }
+    const auto show = [&](Renderer& renderer) { renderer.setModel(model); };
+    if (model->bounds().size().x <= longestInOnePiece) return void(object().add<Renderer>(show));
+
+    // On an object of its own, because the things along the track must stay free to move.
+    Object& deck = scene::create("Deck", object());
+    deck.add<Renderer>(show);
+    deck.add<StaticGeometry>();
+}
+
+void Track::addColliders() {
+    Solid solid;
+    for (const auto& stretch : layout.stretches) solid.add(stretch, floor - object().position().y);
+    object().add<PolygonCollider2D>([&](PolygonCollider2D& collider) {
+        collider.friction = friction;
+        collider.setOutlines(std::move(solid.outlines));
+    });
+    object().add<MeshCollider3D>(
+        [&](MeshCollider3D& collider) { collider.setTriangles(solid.corners, std::move(solid.indices)); });
+}
+
+}  // namespace ridgerun
