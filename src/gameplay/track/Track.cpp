@@ -38,7 +38,8 @@ struct Solid {
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             const TrackPoint& a = points[i];
             const TrackPoint& b = points[i + 1];
-            const Outline& slab = outlines.emplace_back(Outline{a.position, b.position, underside(b), underside(a)});
+            const Outline& slab =
+                outlines.emplace_back(Outline{a.position, b.position, underside(b), underside(a)});
             addSide(slab, -halfWidth);
             addSide(slab, halfWidth);
             addFace(slab[0], slab[1], halfWidth);
@@ -48,7 +49,9 @@ struct Solid {
         }
     }
 
-    void addSide(const Outline& slab, float z) { addQuad({{slab[0], z}, {slab[1], z}, {slab[2], z}, {slab[3], z}}); }
+    void addSide(const Outline& slab, float z) {
+        addQuad({{slab[0], z}, {slab[1], z}, {slab[2], z}, {slab[3], z}});
+    }
     void addFace(Vec2 a, Vec2 b, float halfWidth) {
         addQuad({{a, -halfWidth}, {a, halfWidth}, {b, halfWidth}, {b, -halfWidth}});
     }

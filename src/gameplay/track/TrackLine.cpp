@@ -21,7 +21,9 @@ float slopeOf(float heading) { return std::tan(glm::radians(heading)); }
 
 }  // namespace
 
-Vec2 TrackPoint::forward() const { return {std::cos(glm::radians(heading)), std::sin(glm::radians(heading))}; }
+Vec2 TrackPoint::forward() const {
+    return {std::cos(glm::radians(heading)), std::sin(glm::radians(heading))};
+}
 
 Vec2 TrackPoint::up() const {
     const Vec2 ahead = forward();
@@ -31,15 +33,16 @@ Vec2 TrackPoint::up() const {
 Mat4 TrackPoint::frame() const { return compose({position, 0}, turnAbout(zAxis, heading), Vec3{1}); }
 
 TrackPoint TrackLine::at(float distance) const {
-    const auto next = std::partition_point(corners.begin(), corners.end(),
-                                           [&](const TrackPoint& point) { return point.distance < distance; });
+    const auto next = std::partition_point(
+        corners.begin(), corners.end(), [&](const TrackPoint& point) { return point.distance < distance; });
     if (next == corners.begin() || next == corners.end()) {
         const TrackPoint& last = next == corners.end() ? end() : *next;
         return {last.position + last.forward() * (distance - last.distance), last.heading, distance};
     }
     const TrackPoint& before = *std::prev(next);
     const float part = (distance - before.distance) / (next->distance - before.distance);
-    return {blend(before.position, next->position, part), blend(before.heading, next->heading, part), distance};
+    return {blend(before.position, next->position, part), blend(before.heading, next->heading, part),
+            distance};
 }
 
 void TrackLine::lineTo(Vec2 position, float heading) {
@@ -56,7 +59,8 @@ void TrackLine::arc(float heading, float radius) {
     const Vec2 centre = start.position + start.up() * towardsCentre;
     const int chords = chordsFor(glm::radians(std::abs(turn)) * radius, turn);
     for (int i = 1; i <= chords; ++i) {
-        const TrackPoint point{.heading = start.heading + turn * static_cast<float>(i) / static_cast<float>(chords)};
+        const TrackPoint point{.heading =
+                                   start.heading + turn * static_cast<float>(i) / static_cast<float>(chords)};
         lineTo(centre - point.up() * towardsCentre, point.heading);
     }
 }

@@ -100,7 +100,9 @@ private:
     }
 
     void arc(const Element& word) {
-        extend([&](TrackLine& line) { line.arc(word.get<float>("to"), positive(word, "radius", defaultRadius)); });
+        extend([&](TrackLine& line) {
+            line.arc(word.get<float>("to"), positive(word, "radius", defaultRadius));
+        });
     }
 
     /// Bends into the slope and out of it again, so that it ends level.
@@ -113,7 +115,8 @@ private:
         extend([&](TrackLine& line) {
             line.arc(angle, radius);
             const float length = (top - riseOfLastBend - line.end().position.y) / line.end().forward().y;
-            if (length < 0) word.fail("the bends alone rise further than that: lessen the radius or the angle");
+            if (length < 0)
+                word.fail("the bends alone rise further than that: lessen the radius or the angle");
             line.straight(length);
             line.arc(0, radius);
         });
@@ -152,7 +155,8 @@ private:
     void branch(const Element& word) {
         word.allowOnly("at up angle style supports");
         const Vec2 offset{word.get("at", 0.0f), word.get("up", 0.0f)};
-        Layer side{plan, {guide.end().position + offset, word.get("angle", 0.0f)}, {look.style, Supports::behind}};
+        Layer side{
+            plan, {guide.end().position + offset, word.get("angle", 0.0f)}, {look.style, Supports::behind}};
         side.takeLook(word);
         side.layAll(word);
         open.reset();
@@ -161,7 +165,8 @@ private:
     /// A template is either one object, or `<pieces>` that are laid as if they were written here.
     void useTemplate(const Element& word) {
         const std::string file = templateFile(word);
-        const auto root = word.place.blame(word.name, [&] { return markup::load(file, parametersOf(word, file)); });
+        const auto root =
+            word.place.blame(word.name, [&] { return markup::load(file, parametersOf(word, file)); });
         if (root->name == "object") return stand(*root, &word);
 
         const TrackPlan::Look before = look;
@@ -179,8 +184,8 @@ private:
     markup::Parameters parametersOf(const Element& word, const std::string& file) const {
         markup::Parameters parameters;
         const Vec2 here = guide.end().position;
-        if (markup::declares(file, "x")) parameters["x"] = toText(here.x + word.get("at", 0.0f));
-        if (markup::declares(file, "y")) parameters["y"] = toText(here.y);
+        if (markup::accepts(file, "x")) parameters["x"] = toText(here.x + word.get("at", 0.0f));
+        if (markup::accepts(file, "y")) parameters["y"] = toText(here.y);
         for (const Attribute& attribute : word.attributes) {
             if (!isPlacing(attribute)) parameters[attribute.name] = attribute.value;
         }
@@ -212,7 +217,8 @@ private:
     }
 
     float riseOf(const Element& word) const {
-        return word.has("height") ? word.get<float>("height") - guide.end().position.y : word.get("rise", 0.0f);
+        return word.has("height") ? word.get<float>("height") - guide.end().position.y
+                                  : word.get("rise", 0.0f);
     }
 
     void curve(const Element& word, Vec2 step, float heading) {

@@ -21,9 +21,7 @@ struct Site {
     Supports supports;
     float floor;
 
-    Mesh& meshOf(const Element& part) const {
-        return model.meshOf(part.get("material", Material::plain()));
-    }
+    Mesh& meshOf(const Element& part) const { return model.meshOf(part.get("material", Material::plain())); }
 };
 
 /// The colours of a part: they take turns, and each face is a little lighter or darker than the next.
@@ -59,7 +57,9 @@ void addFace(Mesh& mesh, Color color, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
 /// How many equal parts of about that size make up the length.
 int partsOf(float length, float size) { return std::max(1, static_cast<int>(std::round(length / size))); }
 
-bool isLevelEnough(const TrackPoint& point) { return std::abs(turnBetween(0, point.heading)) < steepestSupported; }
+bool isLevelEnough(const TrackPoint& point) {
+    return std::abs(turnBetween(0, point.heading)) < steepestSupported;
+}
 
 /// The two ends of a part of the line and enough points between them to follow its bends.
 std::vector<TrackPoint> pointsBetween(const TrackLine& line, float from, float to) {
@@ -88,7 +88,9 @@ void sweep(Mesh& mesh, Color color, const std::vector<Vec2>& section, const std:
 }
 
 void cap(Mesh& mesh, Color color, const std::vector<Vec2>& section, const TrackLine& line) {
-    const auto corner = [&](const TrackPoint& end, std::size_t k) { return end.beside(section[k].x, section[k].y); };
+    const auto corner = [&](const TrackPoint& end, std::size_t k) {
+        return end.beside(section[k].x, section[k].y);
+    };
     const TrackPoint& first = line.points().front();
     for (std::size_t k = 1; k + 1 < section.size(); ++k) {
         addFace(mesh, color, corner(first, 0), corner(first, k + 1), corner(first, k));
@@ -163,20 +165,23 @@ void addPosts(const Element& part, const Site& site) {
     const int bays = partsOf(span, part.get<float>("every"));
     const Element* braces = site.supports == Supports::under ? part.child("braces") : nullptr;
 
-    std::optional<Vec2> previous;
+    Vec2 previous{};
+    bool hasNeighbour = false;
     for (int i = 0; i <= bays; ++i) {
-        const TrackPoint point = site.line.at(inset + span * static_cast<float>(i) / static_cast<float>(bays));
+        const TrackPoint point =
+            site.line.at(inset + span * static_cast<float>(i) / static_cast<float>(bays));
         const Vec2 top = point.position - point.up() * part.get<float>("below");
         if (!isLevelEnough(point) || top.y < site.floor) {
-            previous.reset();
+            hasNeighbour = false;
             continue;
         }
         // Whole heights, so that few different models are made; the rest is under water.
         const auto post = Model::load(fmt::format("{}; height={}", model, std::ceil(top.y - site.floor)));
         if (!post) part.fail("there is no model \"{}\"", model);
         site.model.append(*post, TrackPoint{top}.frame());
-        if (braces && previous) addBraces(*braces, site, *previous, top, i);
+        if (braces && hasNeighbour) addBraces(*braces, site, previous, top, i);
         previous = top;
+        hasNeighbour = true;
     }
 }
 
@@ -184,7 +189,8 @@ void addPosts(const Element& part, const Site& site) {
 std::vector<Vec3> rimOf(const TrackLine& line, float halfWidth, float below, float cell) {
     const int cells = partsOf(line.length(), cell);
     const auto top = [&](int i, float z) {
-        const Vec2 surface = line.at(line.length() * static_cast<float>(i) / static_cast<float>(cells)).position;
+        const Vec2 surface =
+            line.at(line.length() * static_cast<float>(i) / static_cast<float>(cells)).position;
         return Vec3{surface.x, surface.y - below, z};
     };
     std::vector<Vec3> rim;
@@ -209,10 +215,12 @@ void addCliff(const Element& part, const Site& site) {
 
     const auto corner = [&](Vec3 top, int level) {
         const Vec3 probe{top.x * 0.31f, static_cast<float>(level) * 1.7f, top.z};
-        const float y = site.floor + stratum * (static_cast<float>(level) + 0.4f * rough * noise::smooth(probe, 3));
+        const float y =
+            site.floor + stratum * (static_cast<float>(level) + 0.4f * rough * noise::smooth(probe, 3));
         const float drop = std::max(0.0f, top.y - y);
         const float ledge = 1 + 0.5f * noise::pick(level, 7) + noise::smooth(probe * 1.9f, 5);
-        return Vec3{top.x, top.y - drop, top.z * (1 + (flare * drop + rough * ledge * clamp01(drop)) / halfWidth)};
+        return Vec3{top.x, top.y - drop,
+                    top.z * (1 + (flare * drop + rough * ledge * clamp01(drop)) / halfWidth)};
     };
 
     Mesh& mesh = site.meshOf(part);

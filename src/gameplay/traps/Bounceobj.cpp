@@ -14,9 +14,7 @@ constexpr float rearmSeconds = 1;
 
 }  // namespace
 
-void Bounceobj::describe(Schema<Bounceobj>& schema) {
-    schema.operation("Startnow", &Bounceobj::Startnow);
-}
+void Bounceobj::describe(Schema<Bounceobj>& schema) { schema.operation("Startnow", &Bounceobj::Startnow); }
 
 void Bounceobj::onStart() {
     if (const auto body = object().get<Body2D>()) body->setKinematic(true);

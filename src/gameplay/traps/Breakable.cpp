@@ -33,10 +33,10 @@ void Breakable::describe(Schema<Breakable>& schema) {
 }
 
 void Breakable::onCreate() {
-    if (*audioSrc) return;
+    if (audioSrc) return;
     Object& player = scene::create("Break Sound Player");
     if (const auto camera = Camera::main()) player.setPosition(camera->object().position());
-    *audioSrc = player.add<AudioSource>();
+    audioSrc = player.add<AudioSource>();
 }
 
 void Breakable::onEnable() {
@@ -82,7 +82,7 @@ void Breakable::showBreak() {
     if (breakFX) {
         scene::destroyAfter(effectSeconds, scene::instantiate(breakFX, {object().position(), noRotation}));
     }
-    AudioSource& player = **audioSrc;
+    AudioSource& player = *audioSrc;
     if (player.isPlaying()) return;
     player.setEnabled(true);
     player.clip = chainBreakSound;

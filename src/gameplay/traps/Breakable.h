@@ -22,7 +22,7 @@ private:
     void snap();
     void showBreak();
 
-    static inline PerLaunch<Ref<AudioSource>> audioSrc;  ///< Shared by all links of the scene.
+    static inline Ref<AudioSource> audioSrc;  ///< Shared by all links of the scene.
 
     float breakAngle = 30;
     float breakDistance = 1.3f;

@@ -43,7 +43,8 @@ void TrackFill3::describe(Schema<TrackFill3>& schema) {
 
 void TrackFill3::onTriggerEnter2D(const Contact&) {
     for (std::size_t i = 0; i < objectToMove.size(); ++i) {
-        slideLevel(*objectToMove[i], *refObject.at(i), axisToMove, {.time = timeTravel, .delay = static_cast<float>(i) * secondsBetweenPieces});
+        slideLevel(*objectToMove[i], *refObject.at(i), axisToMove,
+                   {.time = timeTravel, .delay = static_cast<float>(i) * secondsBetweenPieces});
     }
 }
 

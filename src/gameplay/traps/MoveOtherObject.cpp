@@ -24,7 +24,8 @@ void MoveOtherObject::onTriggerEnter2D(const Contact& contact) {
     log::debug("move once");
     if (contact.other.tag != "BikeObj") return;
     const Vec3 from = ObjToMove->position();
-    tween::moveTo(ObjToMove, {.x = from.x + Xamount, .y = from.y + Yamount}, {.time = timerr, .delay = static_cast<float>(_delay), .ease = Ease::easeInQuad});
+    tween::moveTo(ObjToMove, {.x = from.x + Xamount, .y = from.y + Yamount},
+                  {.time = timerr, .delay = static_cast<float>(_delay), .ease = Ease::easeInQuad});
     colOnce = false;
 }
 

@@ -30,15 +30,18 @@ void Moveinpath::onStart() { Triggerobj = Checktriggeraction::firstIn(object().p
 
 void Moveinpath::Startnow() {
     if (!Ismove) {
-        tween::moveAlong(object(), ScenePath::named(Pathstring), {.time = Timetofinish, .ease = Ease::linear, .local = true});
+        tween::moveAlong(object(), ScenePath::named(Pathstring),
+                         {.time = Timetofinish, .ease = Ease::linear, .local = true});
     } else if (Pointmove) {
         stepToMarker();
     }
 }
 
 void Moveinpath::stepToMarker() {
-    tween::moveTo(object(), {.y = object().position().y + Heightvalue}, {.time = hopSeconds, .ease = Ease::linear, .local = true});
-    tween::moveTo(object(), tween::all(Pointmove->position()), {.time = Timetofinish, .delay = hopSeconds, .ease = Ease::linear});
+    tween::moveTo(object(), {.y = object().position().y + Heightvalue},
+                  {.time = hopSeconds, .ease = Ease::linear, .local = true});
+    tween::moveTo(object(), tween::all(Pointmove->position()),
+                  {.time = Timetofinish, .delay = hopSeconds, .ease = Ease::linear});
     if (Count >= std::ssize(Movepos) - 1) return;
     ++Count;
     after(Timetofinish + hopSeconds, &Moveinpath::Resettrigger);

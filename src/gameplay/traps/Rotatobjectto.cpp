@@ -22,7 +22,8 @@ void Rotatobjectto::describe(Schema<Rotatobjectto>& schema) {
 
 void Rotatobjectto::Startnow() {
     log::debug("rotate?? ");
-    tween::rotateTo(object(), tween::along(Axisname, Anglevalue), {.time = Timetofinish, .delay = delayvalue, .ease = Ease::linear, .local = true});
+    tween::rotateTo(object(), tween::along(Axisname, Anglevalue),
+                    {.time = Timetofinish, .delay = delayvalue, .ease = Ease::linear, .local = true});
     if (MoveX) tween::moveTo(object(), {.x = Xamout});
 }
 

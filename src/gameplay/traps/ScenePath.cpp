@@ -11,8 +11,7 @@ const Registration<ScenePath> registration{"ScenePath"};
 }  // namespace
 
 void ScenePath::describe(Schema<ScenePath>& schema) {
-    schema.field("name", &ScenePath::name)
-        .field("points", &ScenePath::points);
+    schema.field("name", &ScenePath::name).field("points", &ScenePath::points);
 }
 
 std::vector<Vec3> ScenePath::named(std::string_view wanted) {

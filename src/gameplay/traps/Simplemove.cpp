@@ -19,7 +19,8 @@ void Simplemove::describe(Schema<Simplemove>& schema) {
 }
 
 void Simplemove::Startnow() {
-    tween::moveTo(object(), tween::along(Axisname, Valuetomove), {.time = timetofinish, .delay = delayvalue, .local = true});
+    tween::moveTo(object(), tween::along(Axisname, Valuetomove),
+                  {.time = timetofinish, .delay = delayvalue, .local = true});
 }
 
 }  // namespace ridgerun

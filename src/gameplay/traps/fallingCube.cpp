@@ -18,8 +18,7 @@ constexpr Vec3 twist{0, 10, 0};
 }  // namespace
 
 void fallingCube::describe(Schema<fallingCube>& schema) {
-    schema.field("forceVals", &fallingCube::forceVals)
-        .field("secsToWait", &fallingCube::secsToWait);
+    schema.field("forceVals", &fallingCube::forceVals).field("secsToWait", &fallingCube::secsToWait);
 }
 
 void fallingCube::onCollisionEnter2D(const Contact& contact) {

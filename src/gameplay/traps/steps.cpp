@@ -20,7 +20,8 @@ void steps::describe(Schema<steps>& schema) {
 
 void steps::onCollisionEnter2D(const Contact&) {
     if (!colOnce || object().tag != "moveObj") return;
-    tween::moveTo(objectToMove, {.x = objectToMove->position().x + xPos}, {.time = slideSeconds, .ease = Ease::easeInQuad});
+    tween::moveTo(objectToMove, {.x = objectToMove->position().x + xPos},
+                  {.time = slideSeconds, .ease = Ease::easeInQuad});
     log::debug("move once");
     colOnce = false;
 }

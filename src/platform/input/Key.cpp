@@ -18,6 +18,7 @@ std::optional<Key> keyNamed(std::string_view name) {
         {"Enter", Key::Enter},
         {"Backspace", Key::Backspace},
         {"RightShift", Key::RightShift},
+        {"RightControl", Key::RightControl},
         {"Escape", Key::Escape},
     };
     for (const auto& [word, key] : named)

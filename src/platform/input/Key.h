@@ -9,7 +9,7 @@ namespace ridgerun {
 // clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Up, Down, Left, Right, Space, Enter, Backspace, RightShift,
+    Up, Down, Left, Right, Space, Enter, Backspace, RightShift, RightControl,
     Escape,  ///< Also a phone's back key.
 };
 // clang-format on

@@ -34,6 +34,7 @@ std::optional<Key> keyAt(SDL_Scancode code) {
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
     case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
     case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+    case SDL_SCANCODE_RCTRL: return Key::RightControl;
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK: return Key::Escape;
     default: return std::nullopt;

@@ -327,6 +327,8 @@ Element expand(const Element& source, const Parameters& parameters) {
     return Expander{parameters, 0}.root(source);
 }
 
+bool accepts(std::string_view file, std::string_view parameter) { return declares(source(file), parameter); }
+
 bool needsParameters(std::string_view file) {
     return std::ranges::any_of(source(file).children, [](const Element& child) {
         return child.name == "param" && !child.has("default");

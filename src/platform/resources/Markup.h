@@ -31,6 +31,9 @@ Element expand(const Element& source, const Parameters& parameters = {});
 /// Whether the file has a parameter without a default, and so can only be used from another.
 bool needsParameters(std::string_view file);
 
+/// Whether the file has a parameter of that name.
+bool accepts(std::string_view file, std::string_view parameter);
+
 /// `text` with every `{expression}` replaced by its value.
 std::string substitute(std::string_view text, const Parameters& variables);
 
