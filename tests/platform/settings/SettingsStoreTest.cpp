@@ -172,7 +172,7 @@ TEST_F(Settings, WaitInMemoryWhileTheFileIsReadOnly) {
     const uid_t self = geteuid();
     expectRecovery(
         [&] {
-            fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
             // Permissions mean nothing to root.
             ASSERT_EQ(seteuid(self == 0 ? nobody : self), 0);
         },
