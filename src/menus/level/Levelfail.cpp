@@ -6,6 +6,7 @@
 #include "menus/level/LevelFail_Kovrin.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/input/Picking.h"
 #include "platform/physics3d/Physics3D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Schema.h"
@@ -57,7 +58,8 @@ void Levelfail::onUpdate() {
 
 void Levelfail::tap(Vec2 point) {
     const RayHit hit = physics3d::raycast(targetCamera->rayThrough(point), {.layers = targetCamera->layers});
-    if (!hit) return;
+    // A pop-up over the page keeps its own taps.
+    if (!hit || hit.object != picking::objectAt(point)) return;
     if (hit.object->name == "Home") {
         log::debug("GO home");
         leaveBy(hit.object);
