@@ -13,6 +13,20 @@ const Registration<Scatter> registration{"Scatter"};
 constexpr float narrowestChunk = 24;
 constexpr float clumpSpacings = 7;
 
+/// Every sky's light comes from the viewer's right, so one direction serves them all.
+constexpr Vec2 shadowPerHeight{-0.85f, 0.55f};
+constexpr float shadowLift = 0.12f;
+constexpr Color shadowColor{0.16f, 0.08f, 0.22f};
+
+const std::shared_ptr<Material>& shadowMaterial() {
+    static const auto material = [] {
+        auto blended = std::make_shared<Material>();
+        blended->blend = Blend::transparent;
+        return blended;
+    }();
+    return material;
+}
+
 float pick(Random& random, Vec2 range) { return random.real(range.x, range.y); }
 
 }  // namespace
@@ -34,6 +48,7 @@ void Scatter::describe(Schema<Scatter>& schema) {
         .field("vary", &Scatter::vary)
         .field("palette", &Scatter::palette)
         .field("reach", &Scatter::reach)
+        .field("shadow", &Scatter::shadow)
         .field("seed", &Scatter::seed);
 }
 
@@ -45,12 +60,12 @@ void Scatter::prepare() {
 
     const Landscape* ground = object().get<Landscape>().get();
     Random random(static_cast<std::uint64_t>(seed) * 7919 +
-                  static_cast<std::uint64_t>(std::abs(z.y * spacing)));
+                  static_cast<std::uint64_t>(std::abs(z.y * spacing + y.y)));
     for (int index = 0; from + static_cast<float>(index) * spacing <= to; ++index) {
         const float x = from + (static_cast<float>(index) + random.real(-0.5f, 0.5f) * jitter) * spacing;
         const Vec2 spot{x, pick(random, z)};
         if (noise::smooth({x / (spacing * clumpSpacings), 0.5f, 0.5f}, seed) < clump - 1) continue;
-        if (const auto foot = footAt(spot, ground)) place(*foot + yAxis * pick(random, y), random);
+        if (const auto foot = footAt(spot, ground)) place(*foot + yAxis * pick(random, y), ground, random);
     }
 }
 
@@ -61,7 +76,7 @@ std::optional<Vec3> Scatter::footAt(Vec2 place, const Landscape* ground) const {
     return Vec3{place.x, spot->height, place.y};
 }
 
-void Scatter::place(Vec3 foot, Random& random) {
+void Scatter::place(Vec3 foot, const Landscape* ground, Random& random) {
     const Model& model = *models[random.next() % models.size()];
     const float size = pick(random, scale);
     const float height = size * pick(random, stretch);
@@ -74,6 +89,29 @@ void Scatter::place(Vec3 foot, Random& random) {
         mesh.tint(tint * Color{light, light, light, 1});
         chunks->add(mesh, part.material, matrix);
     }
+    if (ground && shadow > 0) addShadow(model.bounds().transformed(matrix), foot, *ground);
+}
+
+void Scatter::addShadow(const Bounds& of, Vec3 foot, const Landscape& ground) {
+    const float radius = std::min(of.size().x, of.size().z) * 0.3f + of.size().y * 0.08f;
+    const Vec2 away = shadowPerHeight * (of.max.y - foot.y);
+    const Vec2 along = directionOf(away) * radius;
+    const Vec2 across{along.y, -along.x};
+    const auto corner = [&](Vec2 offset, float darkness) {
+        const Vec2 at = Vec2{foot.x, foot.z} + offset;
+        const float height = ground.spotAt(at).value_or(Landscape::Spot{foot.y, yAxis}).height;
+        return Vertex{.position = {at.x, std::max(height, lowest) + shadowLift, at.y},
+                      .color = shadowColor.withAlpha(shadow * darkness)};
+    };
+    const Vertex left = corner(-across, 1), right = corner(across, 1);
+    const Vertex farLeft = corner(away * 0.6f - across * 0.8f, 0.7f),
+                 farRight = corner(away * 0.6f + across * 0.8f, 0.7f);
+
+    Mesh mesh;
+    mesh.addQuad(left, right, corner(across * 0.5f - along, 1), corner(-across * 0.5f - along, 1));
+    mesh.addQuad(left, farLeft, farRight, right);
+    mesh.addTriangle(farLeft, corner(away + along, 0.3f), farRight);
+    chunks->add(mesh, shadowMaterial());
 }
 
 void Scatter::submit(DrawList& list) { chunks->submit(list, render::drawnPose(object()), reach); }

@@ -24,7 +24,8 @@ public:
 private:
     /// Empty where the ground is too steep or too low.
     std::optional<Vec3> footAt(Vec2 place, const Landscape* ground) const;
-    void place(Vec3 foot, Random& random);
+    void place(Vec3 foot, const Landscape* ground, Random& random);
+    void addShadow(const Bounds& of, Vec3 foot, const Landscape& ground);
 
     std::vector<std::shared_ptr<Model>> models;  ///< Name one twice to see more of it.
     float from = 0;
@@ -42,6 +43,7 @@ private:
     float vary = 0.06f;          ///< Brightness, copy by copy.
     std::vector<Color> palette;  ///< Each copy is tinted by one of these.
     float reach = 1e6;           ///< How far along x from the camera they are still worth drawing.
+    float shadow = 0;            ///< The darkness of a patch on the landscape behind each copy.
     int seed = 0;
     std::optional<Chunks> chunks;
 };
