@@ -1,16 +1,24 @@
 #pragma once
 
-#include "platform/scene/Behaviour.h"
+#include "menus/MenuPage.h"
 
 namespace ridgerun {
 
+class LevelSelection_Kovrin;
+
 /// The world page.
-class SelectWorld_KN final : public Behaviour {
+class SelectWorld_KN final : public MenuPage {
 public:
     static void describe(Schema<SelectWorld_KN>& schema);
+    void OpenLevelSelection(int woldNumber);
 
-    static inline PerLaunch<int> selectedWorld{
-        1};  ///< 1 and 2 are the campaign, 3 to 5 the multiplayer worlds.
+    /// 1 and 2 are the campaign, 3 to 5 the multiplayer worlds.
+    static inline PerLaunch<int> selectedWorld{1};
+
+private:
+    void onEnable() override;
+
+    Ref<LevelSelection_Kovrin> lvlSelection;
 };
 
 }  // namespace ridgerun

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace ridgerun {
+
+class LevelButtonsCreator_KN;
+class LevelSelection_Kovrin;
+class SliderControllerNew;
+
+/// Keeps the level page's two pickers on the same level: a moving strip turns the pager, and a resting
+/// one glides to the pager's level.
+class StripLink final : public Behaviour {
+public:
+    static void describe(Schema<StripLink>& schema);
+
+private:
+    void onUpdate() override;
+
+    Ref<LevelSelection_Kovrin> page;
+    Ref<LevelButtonsCreator_KN> strip;
+    Ref<SliderControllerNew> slider;
+};
+
+}  // namespace ridgerun

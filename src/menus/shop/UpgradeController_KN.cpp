@@ -1,0 +1,206 @@
+#include "menus/shop/UpgradeController_KN.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/PlayerPrefManager.h"
+#include "core/SoundManager.h"
+#include "core/StoreManager.h"
+#include "gameplay/bike/BikeUpgrade.h"
+#include "menus/Menu_Kovrin.h"
+#include "menus/shop/BikeUpgrade_Menu.h"
+#include "menus/shop/UpgradePage_Kovrin.h"
+#include "platform/scene/Schema.h"
+#include "platform/ui/Text.h"
+
+namespace ridgerun {
+namespace {
+
+const Registration<UpgradeController_KN> registration{"UpgradeController_KN"};
+
+using Prices = std::array<int, UpgradeController_KN::MaxBikes>;
+
+constexpr Prices bikePrices{0,      5000,   10000,  20000,  30000,  50000,  75000, 85000,
+                            105000, 120000, 145000, 155000, 170000, 185000, 200000};
+
+struct Shelf {
+    std::string_view name;
+    const char* key;
+    Prices prices;  ///< The last five pieces of each kind of gear are free.
+};
+
+constexpr std::array<Shelf, 5> selections{{
+    {"Bike", PlayerPrefManager::bikesUnlocked, bikePrices},
+    {"Jersey", PlayerPrefManager::shirtsUnlocked, {0, 200, 400, 600, 700, 800, 900, 900, 1000, 1000}},
+    {"Helmet", PlayerPrefManager::helmetsUnlocked, {0, 100, 200, 250, 300, 300, 350, 400, 600, 650}},
+    {"Pants", PlayerPrefManager::pantsUnlocked, {0, 100, 200, 300, 400, 500, 550, 650, 700, 800}},
+    {"Pack", PlayerPrefManager::totalPacksUnlocked, bikePrices},
+}};
+
+constexpr std::array names1{
+    "1. Zedezere ZID",  "2. Hopper 500 XT",   "3. LT Bumbleray", "4. Trailblazer II",   "5. Thunderstorm",
+    "6. Hazelslash",    "7. Blazebird",       "8. Tornado",      "9. Lightning Bolter", "10. Blizz Ride",
+    "11. Thunder Rexo", "12. kinder RJ 3000", "13. Cascade LJ",  "14. Britly Grom",     "15. pilpit ZX"};
+
+/// Something that can be equipped, in the order of the first four categories.
+struct Slot {
+    int BikeUpgrade_Menu::*shown;
+    PerLaunch<int>& equipped;
+};
+
+constexpr std::array<Slot, 4> slots{{
+    {&BikeUpgrade_Menu::current_bikeMenu, BikeUpgrade::current_bike},
+    {&BikeUpgrade_Menu::current_jacketMenu, BikeUpgrade::current_jacket},
+    {&BikeUpgrade_Menu::current_helmetMenu, BikeUpgrade::current_helmet},
+    {&BikeUpgrade_Menu::current_pantMenu, BikeUpgrade::current_pant},
+}};
+
+std::span<const Slot> slotsOf(int category) {
+    return category == UpgradeController_KN::pack ? std::span<const Slot>{slots}
+                                                  : std::span{&slots.at(category), 1};
+}
+
+constexpr int locked = 1;
+
+}  // namespace
+
+void UpgradeController_KN::describe(Schema<UpgradeController_KN>& schema) {
+    schema.field("bikeUpgradeRef", &UpgradeController_KN::bikeUpgradeRef)
+        .field("upgradePageRef", &UpgradeController_KN::upgradePageRef)
+        .field("plyButtonsSkins", &UpgradeController_KN::plyButtonsSkins)
+        .field("categoryMarks", &UpgradeController_KN::categoryMarks)
+        .field("itemPriceTxt2", &UpgradeController_KN::itemPriceTxt2)
+        .field("_NameTxt", &UpgradeController_KN::_NameTxt)
+        .field("itemNumberTxt", &UpgradeController_KN::itemNumberTxt)
+        .field("coinImg", &UpgradeController_KN::coinImg)
+        .field("bikeDetails", &UpgradeController_KN::bikeDetails)
+        .field("nxtBtn", &UpgradeController_KN::nxtBtn)
+        .field("PrevBtn", &UpgradeController_KN::PrevBtn)
+        .field("specsArrayText", &UpgradeController_KN::specsArrayText)
+        .field("Power_num", &UpgradeController_KN::Power_num)
+        .field("Grip_num", &UpgradeController_KN::Grip_num)
+        .field("Control_num", &UpgradeController_KN::Control_num)
+        .field("itemsLocksStatus", &UpgradeController_KN::itemsLocksStatus)
+        .field("currentSelection", &UpgradeController_KN::currentSelection)
+        .field("currentCategoryIndex", &UpgradeController_KN::currentCategoryIndex)
+        .field("currentItemSelectedIndex", &UpgradeController_KN::currentItemSelectedIndex)
+        .field("currentItem", &UpgradeController_KN::currentItem)
+        .field("isReady", &UpgradeController_KN::isReady)
+        .operation("SelectCategory", &UpgradeController_KN::SelectCategory)
+        .operation("NextItem", &UpgradeController_KN::NextItem)
+        .operation("PrevItem", &UpgradeController_KN::PrevItem)
+        .operation("chooseItem", &UpgradeController_KN::chooseItem)
+        .operation("isItemLocked", &UpgradeController_KN::isItemLocked)
+        .operation("BuyItemYes", &UpgradeController_KN::BuyItemYes)
+        .operation("buy2ndBike", &UpgradeController_KN::buy2ndBike)
+        .operation("getCurrentCategoryKey", &UpgradeController_KN::getCurrentCategoryKey);
+    describeIdle(schema, {"SetScrolValToStart", "updateTypeButtonSkins", "resetTypeBtnsState", "showBuyAlert",
+                          "BuyItemNo", "openSharepop", "CloseSharepop", "ShareandgetCoins"});
+}
+
+void UpgradeController_KN::SelectCategory(const std::string& name) {
+    currentSelection = name;
+    const auto shelf = std::ranges::find(selections, name, &Shelf::name);
+    if (shelf != selections.end()) currentCategoryIndex = static_cast<int>(shelf - selections.begin());
+    upgradePageRef->moveCamTo(currentCategoryIndex);
+    log::debug("currentSelection-----{}", name);
+
+    bikeDetails->setActive(currentCategoryIndex == bike || currentCategoryIndex == pack);
+    for (int category = bike; category <= pack; ++category)
+        categoryMarks[category]->setActive(category == currentCategoryIndex);
+    getLocksStatus();
+    // Play must never buy anything but what the page shows for sale.
+    chooseItem((*bikeUpgradeRef).*slotsOf(currentCategoryIndex).front().shown);
+}
+
+Routine UpgradeController_KN::changeItem(int step) {
+    if (!isReady) co_return;
+    currentItem = (currentItem - 1 + step + MaxBikes) % MaxBikes + 1;
+    isReady = false;
+    upgradePageRef->AnimateBikeObject();
+    if (SoundManager::obj) SoundManager::obj->PlaySource1Clip(SoundManager::itemSwitch, 0);
+    co_await seconds(0.25f);
+    chooseItem(currentItem);
+    co_await seconds(1);
+    isReady = true;
+}
+
+void UpgradeController_KN::chooseItem(int numb) {
+    if (upgradePageRef) upgradePageRef->SetBikesRotation();
+    currentItem = currentItemSelectedIndex = std::clamp(numb, 1, MaxBikes);
+    for (const Slot& slot : slotsOf(currentCategoryIndex)) (*bikeUpgradeRef).*slot.shown = currentItem;
+    _NameTxt->text = names1.at(bikeUpgradeRef->current_bikeMenu - 1);
+    bikeUpgradeRef->UpdateBike();
+    log::debug(" clicked on item{}", numb);
+    checkLokStatsAndShowPrices(currentItem);
+    CheckPNBtnsStatus();
+}
+
+std::string UpgradeController_KN::getCurrentCategoryKey() const {
+    return selections.at(currentCategoryIndex).key;
+}
+
+void UpgradeController_KN::getLocksStatus() {
+    itemsLocksStatus = PlayerPrefManager::getIntArrayVal(getCurrentCategoryKey(), locked, MaxBikes);
+    // What a damaged or short array no longer says is locked.
+    if (std::ssize(*itemsLocksStatus) < MaxBikes) itemsLocksStatus->resize(MaxBikes, locked);
+}
+
+bool UpgradeController_KN::isLocked(int item) const {
+    return item > 1 && itemsLocksStatus->at(item - 1) == locked;
+}
+
+int UpgradeController_KN::priceOf(int item) const {
+    return selections.at(currentCategoryIndex).prices.at(item - 1);
+}
+
+void UpgradeController_KN::checkLokStatsAndShowPrices(int index) {
+    const bool forSale = isLocked(index);
+    // Before a race the button starts the race whatever is on show, so it must not offer to buy.
+    const bool buys = forSale && !Menu_Kovrin::IsMultiPlayer;
+    plyButtonsSkins[0]->setActive(!buys);
+    plyButtonsSkins[1]->setActive(buys);
+    itemPriceTxt2->text = forSale ? toText(priceOf(index)) : "";
+    coinImg->setActive(forSale);
+    if (!forSale) UpdateOrgBikeVals();
+}
+
+void UpgradeController_KN::UpdateOrgBikeVals() {
+    log::debug("  currentCategoryIndex in UpdateOrg BikeVals{}", currentCategoryIndex);
+    for (const Slot& slot : slotsOf(currentCategoryIndex)) slot.equipped = (*bikeUpgradeRef).*slot.shown;
+}
+
+void UpgradeController_KN::CheckPNBtnsStatus() {
+    nxtBtn->setActive(true);
+    PrevBtn->setActive(true);
+    log::debug("AA-----------A{}", currentItem);
+    itemNumberTxt->text =
+        fmt::format("{} {} / {}", selections.at(currentCategoryIndex).name, currentItem, MaxBikes);
+    const std::array figures{Power_num.at(currentItem), Grip_num.at(currentItem),
+                             Control_num.at(currentItem)};
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        specsArrayText[i]->text = fmt::format("{:g}", figures[i] * 100);
+}
+
+bool UpgradeController_KN::isItemLocked() {
+    if (!isLocked(currentItemSelectedIndex)) return false;
+    const int price = priceOf(currentItemSelectedIndex);
+    log::debug("{} : in lock {}", currentItemSelectedIndex, price);
+    if (StoreManager::GetCoins() >= price) BuyItemYes();
+    return true;
+}
+
+void UpgradeController_KN::BuyItemYes() {
+    StoreManager::DeductCoins(priceOf(currentItemSelectedIndex));
+    unlock(currentItemSelectedIndex);
+}
+
+void UpgradeController_KN::unlock(int item) {
+    itemsLocksStatus->at(item - 1) = 0;
+    PlayerPrefManager::setIntArrayVal(getCurrentCategoryKey(), *itemsLocksStatus);
+    log::debug("  aft Val{}", itemsLocksStatus->at(item - 1));
+    // By the item on show, which a gift need not be: showing a locked one as owned would equip it.
+    checkLokStatsAndShowPrices(currentItemSelectedIndex);
+}
+
+}  // namespace ridgerun
