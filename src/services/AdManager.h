@@ -12,6 +12,9 @@
 namespace ridgerun {
 
 class Texture;
+namespace serviceKeys {
+struct Flag;
+}
 
 /// The services hub: it hands over from the start scene to the menu, decides when ads and prompts show,
 /// and is the rest of the game's way into the services kit. It lives for the whole launch, but a scene
@@ -29,6 +32,7 @@ public:
 
     static void describe(Schema<AdManager>& schema);
     static bool isWifi_OR_Data_Availble();
+    static void openStorePage(std::string_view packageId);
 
     static inline Ref<AdManager> instance;
 
@@ -150,7 +154,7 @@ private:
     void scheduleAd(AdSlot slot, float delay);
     float secondsUntilNextAd() const;
     void showNextVideo();
-    void follow(std::string_view link, std::string_view usedKey, int rewardCoins);
+    void follow(std::string_view service, serviceKeys::Flag followed, int rewardCoins);
 
     int SessionCount = 0;  ///< Launches before this one.
     float PopUpDelayTime = 1;

@@ -1,0 +1,27 @@
+#include "services/ads/AdsDisplayCheck.h"
+
+#include "platform/scene/Schema.h"
+#include "services/AdManager.h"
+
+namespace ridgerun {
+namespace {
+const Registration<AdsDisplayCheck> registration{"AdsDisplayCheck"};
+}
+
+void AdsDisplayCheck::onCreate() {
+    AdAdapter::onCreate();
+    instance = this;
+}
+
+void AdsDisplayCheck::ShowNetwork2RewardedVideo() {
+    if (!tryVideo(Network::two)) onNoVideo(Network::two);
+}
+
+void AdsDisplayCheck::onNetwork3NotReady() { AdManager::instance->ShowToast("Network 3 ad is not ready"); }
+
+void AdsDisplayCheck::complain(Network network, std::string_view what) {
+    const std::string_view trouble = network == Network::three ? "failed" : "is not ready";
+    AdManager::instance->ShowToast(fmt::format("Network {} {} {}", static_cast<int>(network), what, trouble));
+}
+
+}  // namespace ridgerun

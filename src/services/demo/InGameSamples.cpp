@@ -1,0 +1,135 @@
+// The demo game's level, which is won or lost at the press of a button, and its three pop-ups.
+#include "platform/scene/Scene.h"
+#include "platform/scene/Schema.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/AdManager.h"
+#include "services/pages/PopUpPage.h"
+
+namespace ridgerun {
+namespace {
+
+using PageType = AdManager::PageType;
+
+class InGameSample final : public Behaviour {
+public:
+    static void describe(Schema<InGameSample>& schema);
+
+    static inline PerLaunch<int> CurrentLvl;
+
+private:
+    void onCreate() override { LCBtn->interactable = LFBtn->interactable = false; }
+
+    void onStart() override {
+        LvlNo->text = fmt::format("Level{}", *CurrentLvl);
+        AdManager::instance->RunActions(PageType::InGame, CurrentLvl, 0);
+        after(3, &InGameSample::EnableBtns);
+    }
+
+    void EnableBtns() { LCBtn->interactable = LFBtn->interactable = true; }
+    void LCClick();
+    void LFClick();
+
+    Ref<Text> LvlNo;
+    Ref<Button> LCBtn;
+    Ref<Button> LFBtn;
+};
+
+/// A page that ends the level: it can be played again, and closing leads to the demo's menu.
+template <class Page>
+class ResultSample : public SinglePopUp<Page> {
+public:
+    void Close() override { scene::load("MenuSample"); }
+    void RetryBtnClick() { scene::load(scene::name()); }
+};
+
+class LevelCompleteSample final : public ResultSample<LevelCompleteSample> {
+public:
+    static void describe(Schema<LevelCompleteSample>& schema);
+
+    void Open() {
+        show();
+        showReward();
+        AdManager::instance->RunActions(PageType::LC, InGameSample::CurrentLvl, score);
+    }
+
+private:
+    void NextBtnClick() {
+        InGameSample::CurrentLvl += 1;
+        RetryBtnClick();
+    }
+
+    void WatchVideoDoubleReward() {
+        AdManager::instance->ShowRewardVideoWithCallback({this, &LevelCompleteSample::onVideo});
+    }
+
+    void onVideo(bool rewarded) {
+        if (!rewarded) return;
+        LvlCompleteCoins += std::min(LvlCompleteCoins, std::numeric_limits<int>::max() - LvlCompleteCoins);
+        showReward();
+    }
+
+    void showReward() { CoinsTxt->text = fmt::format("Reward:{}", LvlCompleteCoins); }
+
+    Ref<Text> CoinsTxt;
+    int LvlCompleteCoins = 1000;
+    int score = 1000;
+};
+
+class LevelFailSample final : public ResultSample<LevelFailSample> {
+public:
+    static void describe(Schema<LevelFailSample>& schema);
+
+    void Open() {
+        show();
+        AdManager::instance->RunActions(PageType::LF, InGameSample::CurrentLvl, 0);
+    }
+};
+
+/// The offer to go on that comes before the fail page. Both ways to go on only hide it.
+class PreLFPage final : public SinglePopUp<PreLFPage> {
+public:
+    static void describe(Schema<PreLFPage>& schema);
+
+    void Open() {
+        AdManager::instance->RunActions(PageType::PreLF, 1, 0);
+        show();
+        ContinueBtn->setActive(false);
+        WatchToContinueBtn->setActive(true);
+        Desc->text = "You Crashed";
+        popUp::springIn(CloseBtn, 0.5f);
+    }
+
+    void Close() override {
+        hide();
+        LevelFailSample::instance->Open();
+    }
+
+private:
+    void WatchVideoBtnClick() { hide(); }
+    void ContinueBtnClick() { hide(); }
+
+    Ref<Object> CloseBtn;
+    Ref<Text> Desc;
+    Ref<Object> WatchToContinueBtn;
+    Ref<Object> ContinueBtn;
+};
+
+void InGameSample::LCClick() { LevelCompleteSample::instance->Open(); }
+void InGameSample::LFClick() { PreLFPage::instance->Open(); }
+
+void InGameSample::describe(Schema<InGameSample>& schema) { schema.field("CurrentLvl", &InGameSample::CurrentLvl).field("LvlNo", &InGameSample::LvlNo).field("LCBtn", &InGameSample::LCBtn).field("LFBtn", &InGameSample::LFBtn).operation("LCClick", &InGameSample::LCClick).operation("LFClick", &InGameSample::LFClick); }
+
+void LevelCompleteSample::describe(Schema<LevelCompleteSample>& schema) { schema.inherit<PopUpPage>().field("CoinsTxt", &LevelCompleteSample::CoinsTxt).field("LvlCompleteCoins", &LevelCompleteSample::LvlCompleteCoins).field("score", &LevelCompleteSample::score).operation("Open", &LevelCompleteSample::Open).operation("RetryBtnClick", &LevelCompleteSample::RetryBtnClick).operation("NextBtnClick", &LevelCompleteSample::NextBtnClick).operation("WatchVideoDoubleReward", &LevelCompleteSample::WatchVideoDoubleReward); }
+
+void LevelFailSample::describe(Schema<LevelFailSample>& schema) { schema.inherit<PopUpPage>().operation("Open", &LevelFailSample::Open).operation("RetryBtnClick", &LevelFailSample::RetryBtnClick); }
+
+void PreLFPage::describe(Schema<PreLFPage>& schema) { schema.inherit<PopUpPage>().field("CloseBtn", &PreLFPage::CloseBtn).field("Desc", &PreLFPage::Desc).field("WatchToContinueBtn", &PreLFPage::WatchToContinueBtn).field("ContinueBtn", &PreLFPage::ContinueBtn).operation("Open", &PreLFPage::Open).operation("WatchVideoBtnClick", &PreLFPage::WatchVideoBtnClick).operation("ContinueBtnClick", &PreLFPage::ContinueBtnClick); }
+
+const Registration<InGameSample> level{"InGameSample"};
+const Registration<LevelCompleteSample> complete{"LevelCompleteSample"};
+const Registration<LevelFailSample> fail{"LevelFailSample"};
+const Registration<PreLFPage> preFail{"PreLFPage"};
+
+}  // namespace
+}  // namespace ridgerun

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace ridgerun {
+
+/// Answers the back key in every scene: with the web views where there is an exit page, and otherwise by
+/// asking whether to quit.
+class ExitPopUp final : public Behaviour {
+public:
+    static void describe(Schema<ExitPopUp>& schema);
+
+    static inline Ref<ExitPopUp> instance;
+
+    void NoClick();
+    void YesClick();
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    void ask();
+
+    Ref<Object> ExitInNoNet;  ///< The question's whole page.
+    Ref<Object> PopUp;
+    Ref<Object> YesBtn;
+    Ref<Object> NoBtn;
+    bool isNativeExtiOpened = false;  ///< Despite its name: the question is showing.
+};
+
+}  // namespace ridgerun
