@@ -4,7 +4,7 @@
 
 #include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
-#include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Text.h"
 
 namespace ridgerun {

@@ -7,7 +7,7 @@
 
 namespace ridgerun {
 
-class Panel;
+class Picture;
 class Text;
 
 /// What the device's ad networks show for an ad: a labelled card with a riding tip, which counts down
@@ -28,7 +28,7 @@ private:
     Ref<Text> label;
     Ref<Text> tip;
     Ref<Text> countdown;
-    Ref<Panel> progress;
+    Ref<Picture> progress;
     std::vector<std::string> tips;  ///< Shown in turn.
     float interstitialSeconds = 3;
     float videoSeconds = 5;
