@@ -38,8 +38,76 @@ std::string configurationAddress(std::string_view file) {
 }  // namespace
 
 void AdManager::describe(Schema<AdManager>& schema) {
-    schema.field("Loading", &AdManager::Loading).field("Game_Category", &AdManager::Game_Category).field("WelcomeGiftReward", &AdManager::WelcomeGiftReward).field("RewardToWatchAnotherVideo", &AdManager::RewardToWatchAnotherVideo).field("menuAdDelay", &AdManager::menuAdDelay).field("AllCommonUrl", &AdManager::AllCommonUrl).field("MenuAdUrl", &AdManager::MenuAdUrl).field("RatingPopInLevels", &AdManager::RatingPopInLevels).field("SharingPopInLevels", &AdManager::SharingPopInLevels).field("RateCoins", &AdManager::RateCoins).field("ShareCoins", &AdManager::ShareCoins).field("RateDesc", &AdManager::RateDesc).field("ShareDesc", &AdManager::ShareDesc).field("ShareUrl", &AdManager::ShareUrl).field("AdInPages", &AdManager::AdInPages).field("RotationAdsList", &AdManager::RotationAdsList).field("RotationVideoAdsList", &AdManager::RotationVideoAdsList).field("AdDelay", &AdManager::AdDelay).field("LsAdDelay", &AdManager::LsAdDelay).field("UpgradeAdDelay", &AdManager::UpgradeAdDelay).field("LcAdDelay", &AdManager::LcAdDelay).field("LfAdDelay", &AdManager::LfAdDelay).field("PreLfAdDelay", &AdManager::PreLfAdDelay).field("MenuAdImgLink", &AdManager::MenuAdImgLink).field("MenuAdLinkTo", &AdManager::MenuAdLinkTo).field("MgLink", &AdManager::MgLink).field("ExitLink", &AdManager::ExitLink).field("MgImgLinkList", &AdManager::MgImgLinkList).field("MgLinkToList", &AdManager::MgLinkToList).field("IsMenuLoaded", &AdManager::IsMenuLoaded).field("IsMenuAdOpened", &AdManager::IsMenuAdOpened).field("LastAdShownTime", &AdManager::LastAdShownTime).field("VideoRewardCoins", &AdManager::VideoRewardCoins).field("VideoRewardType", &AdManager::VideoRewardType).field("SessionCount", &AdManager::SessionCount).field("AdIndexAtRAdsList", &AdManager::AdIndexAtRAdsList).field("AdIndexAtVideoRAdsList", &AdManager::AdIndexAtVideoRAdsList);
-    schema.operation("isWifi_OR_Data_Availble", &AdManager::isWifi_OR_Data_Availble).operation("LoadFirstScene", &AdManager::LoadFirstScene).operation("GoToPush", &AdManager::GoToPush).operation("RunActions", &AdManager::RunActions).operation("CheckAndDisplayPopUp", &AdManager::CheckAndDisplayPopUp).operation("ShowToast", &AdManager::ShowToast).operation("SetInitialAdIndex", &AdManager::SetInitialAdIndex).operation("setNextInterstitialAdIndex", &AdManager::setNextInterstitialAdIndex).operation("setNextVideoAdIndex", &AdManager::setNextVideoAdIndex).operation("RequestAd", &AdManager::RequestAd).operation("RequestAdWithDelay", &AdManager::RequestAdWithDelay).operation("ShowAd", &AdManager::ShowAd).operation("RequestRewardVideo", &AdManager::RequestRewardVideo).operation("ShowRewardVideo", &AdManager::ShowRewardVideo).operation("VideoWatchedSuccessfully", &AdManager::VideoWatchedSuccessfully).operation("ShowMoreGames", &AdManager::ShowMoreGames).operation("ShowLCMoreGames", &AdManager::ShowLCMoreGames).operation("HideLCMoreGames", &AdManager::HideLCMoreGames).operation("SubmitScore", &AdManager::SubmitScore).operation("UnlockAchievements", &AdManager::UnlockAchievements).operation("ShowAchievements", &AdManager::ShowAchievements).operation("ShowLeaderBoards", &AdManager::ShowLeaderBoards).operation("ShowRatePopUp", &AdManager::ShowRatePopUp).operation("ShowSharePopUp", &AdManager::ShowSharePopUp).operation("ShowSocialBtns", &AdManager::ShowSocialBtns).operation("HideSocialBtns", &AdManager::HideSocialBtns).operation("FacebookShare", &AdManager::FacebookShare).operation("ShareIT", &AdManager::ShareIT).operation("FBLike", &AdManager::FBLike).operation("YoutubeSubscribe", &AdManager::YoutubeSubscribe).operation("TwitterFollow", &AdManager::TwitterFollow).operation("InstagramFollow", &AdManager::InstagramFollow).operation("AddCoinsWithDelay", &AdManager::AddCoinsWithDelay);
+    schema.field("Loading", &AdManager::Loading)
+        .field("Game_Category", &AdManager::Game_Category)
+        .field("WelcomeGiftReward", &AdManager::WelcomeGiftReward)
+        .field("RewardToWatchAnotherVideo", &AdManager::RewardToWatchAnotherVideo)
+        .field("menuAdDelay", &AdManager::menuAdDelay)
+        .field("AllCommonUrl", &AdManager::AllCommonUrl)
+        .field("MenuAdUrl", &AdManager::MenuAdUrl)
+        .field("RatingPopInLevels", &AdManager::RatingPopInLevels)
+        .field("SharingPopInLevels", &AdManager::SharingPopInLevels)
+        .field("RateCoins", &AdManager::RateCoins)
+        .field("ShareCoins", &AdManager::ShareCoins)
+        .field("RateDesc", &AdManager::RateDesc)
+        .field("ShareDesc", &AdManager::ShareDesc)
+        .field("ShareUrl", &AdManager::ShareUrl)
+        .field("AdInPages", &AdManager::AdInPages)
+        .field("RotationAdsList", &AdManager::RotationAdsList)
+        .field("RotationVideoAdsList", &AdManager::RotationVideoAdsList)
+        .field("AdDelay", &AdManager::AdDelay)
+        .field("LsAdDelay", &AdManager::LsAdDelay)
+        .field("UpgradeAdDelay", &AdManager::UpgradeAdDelay)
+        .field("LcAdDelay", &AdManager::LcAdDelay)
+        .field("LfAdDelay", &AdManager::LfAdDelay)
+        .field("PreLfAdDelay", &AdManager::PreLfAdDelay)
+        .field("MenuAdImgLink", &AdManager::MenuAdImgLink)
+        .field("MenuAdLinkTo", &AdManager::MenuAdLinkTo)
+        .field("MgLink", &AdManager::MgLink)
+        .field("ExitLink", &AdManager::ExitLink)
+        .field("MgImgLinkList", &AdManager::MgImgLinkList)
+        .field("MgLinkToList", &AdManager::MgLinkToList)
+        .field("IsMenuLoaded", &AdManager::IsMenuLoaded)
+        .field("IsMenuAdOpened", &AdManager::IsMenuAdOpened)
+        .field("LastAdShownTime", &AdManager::LastAdShownTime)
+        .field("VideoRewardCoins", &AdManager::VideoRewardCoins)
+        .field("VideoRewardType", &AdManager::VideoRewardType)
+        .field("SessionCount", &AdManager::SessionCount)
+        .field("AdIndexAtRAdsList", &AdManager::AdIndexAtRAdsList)
+        .field("AdIndexAtVideoRAdsList", &AdManager::AdIndexAtVideoRAdsList);
+    schema.operation("isWifi_OR_Data_Availble", &AdManager::isWifi_OR_Data_Availble)
+        .operation("LoadFirstScene", &AdManager::LoadFirstScene)
+        .operation("GoToPush", &AdManager::GoToPush)
+        .operation("RunActions", &AdManager::RunActions)
+        .operation("CheckAndDisplayPopUp", &AdManager::CheckAndDisplayPopUp)
+        .operation("ShowToast", &AdManager::ShowToast)
+        .operation("SetInitialAdIndex", &AdManager::SetInitialAdIndex)
+        .operation("setNextInterstitialAdIndex", &AdManager::setNextInterstitialAdIndex)
+        .operation("setNextVideoAdIndex", &AdManager::setNextVideoAdIndex)
+        .operation("RequestAd", &AdManager::RequestAd)
+        .operation("RequestAdWithDelay", &AdManager::RequestAdWithDelay)
+        .operation("ShowAd", &AdManager::ShowAd)
+        .operation("RequestRewardVideo", &AdManager::RequestRewardVideo)
+        .operation("ShowRewardVideo", &AdManager::ShowRewardVideo)
+        .operation("VideoWatchedSuccessfully", &AdManager::VideoWatchedSuccessfully)
+        .operation("ShowMoreGames", &AdManager::ShowMoreGames)
+        .operation("ShowLCMoreGames", &AdManager::ShowLCMoreGames)
+        .operation("HideLCMoreGames", &AdManager::HideLCMoreGames)
+        .operation("SubmitScore", &AdManager::SubmitScore)
+        .operation("UnlockAchievements", &AdManager::UnlockAchievements)
+        .operation("ShowAchievements", &AdManager::ShowAchievements)
+        .operation("ShowLeaderBoards", &AdManager::ShowLeaderBoards)
+        .operation("ShowRatePopUp", &AdManager::ShowRatePopUp)
+        .operation("ShowSharePopUp", &AdManager::ShowSharePopUp)
+        .operation("ShowSocialBtns", &AdManager::ShowSocialBtns)
+        .operation("HideSocialBtns", &AdManager::HideSocialBtns)
+        .operation("FacebookShare", &AdManager::FacebookShare)
+        .operation("ShareIT", &AdManager::ShareIT)
+        .operation("FBLike", &AdManager::FBLike)
+        .operation("YoutubeSubscribe", &AdManager::YoutubeSubscribe)
+        .operation("TwitterFollow", &AdManager::TwitterFollow)
+        .operation("InstagramFollow", &AdManager::InstagramFollow)
+        .operation("AddCoinsWithDelay", &AdManager::AddCoinsWithDelay);
 }
 
 bool AdManager::isWifi_OR_Data_Availble() { return web::isReachable(); }
@@ -80,7 +148,8 @@ void AdManager::LoadFirstScene() {
 
 Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
     co_await seconds(waitTime);
-    log::debug("----- OpenMenuScene IsFromXml={} IsMenuLoaded={}", log::flag(IsFromXml), log::flag(IsMenuLoaded));
+    log::debug("----- OpenMenuScene IsFromXml={} IsMenuLoaded={}", log::flag(IsFromXml),
+               log::flag(IsMenuLoaded));
     if (IsMenuLoaded) co_return;
     scene::load(menuScene);
     IsMenuLoaded = true;
@@ -139,8 +208,10 @@ void AdManager::scheduleAd(AdSlot slot, float delay) {
 }
 
 bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
-    const auto offer = [&](const std::vector<int>& levels, serviceKeys::Flag done, void (AdManager::*show)()) {
-        if (!isWifi_OR_Data_Availble() || std::ranges::count(levels, LvlNo) == 0 || done.isSet()) return false;
+    const auto offer = [&](const std::vector<int>& levels, serviceKeys::Flag done,
+                           void (AdManager::*show)()) {
+        if (!isWifi_OR_Data_Availble() || std::ranges::count(levels, LvlNo) == 0 || done.isSet())
+            return false;
         after(PopUpDelayTime, show);
         return true;
     };

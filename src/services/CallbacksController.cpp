@@ -15,9 +15,13 @@ using RewardType = AdManager::RewardType;
 
 }  // namespace
 
-void CallbacksController::describe(Schema<CallbacksController>& schema) { schema.operation("AddCoins", &CallbacksController::AddCoins).operation("VideoRewardCallback", &CallbacksController::VideoRewardCallback); }
+void CallbacksController::describe(Schema<CallbacksController>& schema) {
+    schema.operation("AddCoins", &CallbacksController::AddCoins)
+        .operation("VideoRewardCallback", &CallbacksController::VideoRewardCallback);
+}
 
-void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDescType, RewardType rewardType) {
+void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDescType,
+                                   RewardType rewardType) {
     if (rewardType != RewardType::WelcomeGift && rewardType != RewardType::WatchVideoAgain) {
         CoinsAddedPopUp::instance->Open(coins, rewardDescType);
     }
@@ -26,7 +30,8 @@ void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDe
 
 void CallbacksController::VideoRewardCallback(bool isRewarded) {
     const AdManager& hub = *AdManager::instance;
-    log::debug("----- VideoRewardCallback {} rewarded={}", toText(hub.VideoRewardType), log::flag(isRewarded));
+    log::debug("----- VideoRewardCallback {} rewarded={}", toText(hub.VideoRewardType),
+               log::flag(isRewarded));
     if (hub.VideoRewardType == RewardType::Coins && isRewarded) {
         AddCoins(hub.VideoRewardCoins, AdManager::RewardDescType::WatchVideo, RewardType::Coins);
     } else if (hub.VideoRewardType == RewardType::Resume && isRewarded) {

@@ -31,14 +31,30 @@ std::optional<LocalTime> storedPlan() { return wallClock::parse(SettingsStore::g
 
 }  // namespace
 
-void NotificationController::describe(Schema<NotificationController>& schema) { schema.field("LocalNotifications", &NotificationController::LocalNotifications).field("RewardTypeList", &NotificationController::RewardTypeList).field("RewardCoins", &NotificationController::RewardCoins).field("duration", &NotificationController::duration).field("PushAppID", &NotificationController::PushAppID).field("GoogleProjectID", &NotificationController::GoogleProjectID).field("NotificationIndex", &NotificationController::NotificationIndex).field("NoOfNotificationsToSet", &NotificationController::NoOfNotificationsToSet).operation("initPushLocally", &NotificationController::initPushLocally).operation("GetTimeNSetNotification", &NotificationController::GetTimeNSetNotification).operation("SetNotification", &NotificationController::SetNotification).operation("GoToNextNotification", &NotificationController::GoToNextNotification).operation("sendTestNotification", &NotificationController::sendTestNotification).operation("checkNotificationTime", &NotificationController::checkNotificationTime); }
+void NotificationController::describe(Schema<NotificationController>& schema) {
+    schema.field("LocalNotifications", &NotificationController::LocalNotifications)
+        .field("RewardTypeList", &NotificationController::RewardTypeList)
+        .field("RewardCoins", &NotificationController::RewardCoins)
+        .field("duration", &NotificationController::duration)
+        .field("PushAppID", &NotificationController::PushAppID)
+        .field("GoogleProjectID", &NotificationController::GoogleProjectID)
+        .field("NotificationIndex", &NotificationController::NotificationIndex)
+        .field("NoOfNotificationsToSet", &NotificationController::NoOfNotificationsToSet)
+        .operation("initPushLocally", &NotificationController::initPushLocally)
+        .operation("GetTimeNSetNotification", &NotificationController::GetTimeNSetNotification)
+        .operation("SetNotification", &NotificationController::SetNotification)
+        .operation("GoToNextNotification", &NotificationController::GoToNextNotification)
+        .operation("sendTestNotification", &NotificationController::sendTestNotification)
+        .operation("checkNotificationTime", &NotificationController::checkNotificationTime);
+}
 
 void NotificationController::onStart() { pushClient().setVerbose(true); }
 
 void NotificationController::initPushLocally() {
     log::debug("PushAppID={}", PushAppID);
     if (!PushAppID.empty()) return initPushWithDisID(PushAppID);
-    const Attribute* builtIn = product::values().child("push")->attribute(toText(AdManager::instance->Game_Category));
+    const Attribute* builtIn =
+        product::values().child("push")->attribute(toText(AdManager::instance->Game_Category));
     if (builtIn) initPushWithDisID(builtIn->value);
 }
 
@@ -53,11 +69,17 @@ void NotificationController::initPushWithDisID(const std::string& appID) {
     GetTimeNSetNotification();
 }
 
-void NotificationController::Push_permissionObserver(std::string change) { log::debug("Push permission: {}", change); }
+void NotificationController::Push_permissionObserver(std::string change) {
+    log::debug("Push permission: {}", change);
+}
 
-void NotificationController::Push_subscriptionObserver(std::string change) { log::debug("Push subscription: {}", change); }
+void NotificationController::Push_subscriptionObserver(std::string change) {
+    log::debug("Push subscription: {}", change);
+}
 
-void NotificationController::Push_emailSubscriptionObserver(std::string change) { log::debug("Push e-mail subscription: {}", change); }
+void NotificationController::Push_emailSubscriptionObserver(std::string change) {
+    log::debug("Push e-mail subscription: {}", change);
+}
 
 void NotificationController::GetTimeNSetNotification() {
     currentTime = wallClock::now();
@@ -97,7 +119,8 @@ void NotificationController::planAfterClockWentBack(double hoursAhead) {
     const int missing = (TotalNotivationsCount * hours - static_cast<int>(hoursAhead)) / hours;
     NoOfNotificationsToSet = std::clamp(missing, 0, TotalNotivationsCount);
     log::debug("Notification setCount 22222={}", NoOfNotificationsToSet);
-    lasttime = currentTime + period() * (TotalNotivationsCount - NoOfNotificationsToSet) - std::chrono::hours{extra};
+    lasttime =
+        currentTime + period() * (TotalNotivationsCount - NoOfNotificationsToSet) - std::chrono::hours{extra};
     SetNotification(NoOfNotificationsToSet);
 }
 
@@ -129,7 +152,8 @@ void NotificationController::post(std::chrono::seconds delay, std::function<void
 }
 
 std::optional<PushPost> NotificationController::nextEntry() {
-    const auto entries = std::min({std::ssize(LocalNotifications), std::ssize(RewardTypeList), std::ssize(RewardCoins)});
+    const auto entries =
+        std::min({std::ssize(LocalNotifications), std::ssize(RewardTypeList), std::ssize(RewardCoins)});
     if (entries == 0) return std::nullopt;
     NotificationIndex = SettingsStore::getInt(nextEntryKey);
     if (NotificationIndex < 0 || NotificationIndex >= entries) NotificationIndex = 0;
@@ -146,7 +170,9 @@ void NotificationController::GoToNextNotification() {
     SettingsStore::setInt(nextEntryKey, NotificationIndex);
 }
 
-void NotificationController::storePlan() const { SettingsStore::setString(keyy, wallClock::format(lasttime)); }
+void NotificationController::storePlan() const {
+    SettingsStore::setString(keyy, wallClock::format(lasttime));
+}
 
 void NotificationController::HandleNotificationReceived(const Push& push) {
     log::debug("Push received as a notification: {} {}", push.body, push.data.value_or(PushData{}));
@@ -161,7 +187,8 @@ void NotificationController::HandleNotificationOpened(const Push& push) {
         const auto coins = strings::toInt(value->second);
         if (!coins) return;
         if (*coins >= 0) {
-            CallbacksController::instance->AddCoins(*coins, AdManager::RewardDescType::WatchVideo, AdManager::RewardType::Coins);
+            CallbacksController::instance->AddCoins(*coins, AdManager::RewardDescType::WatchVideo,
+                                                    AdManager::RewardType::Coins);
             log::debug("coins={}", *coins);
         }
     }

@@ -119,7 +119,8 @@ void readDelays(const Element& element, AdManager& hub) {
 std::vector<std::string> numbered(const Element& element, std::string_view prefix, int count) {
     std::vector<std::string> values;
     for (int i = 1; i <= count; ++i) {
-        if (const Attribute* found = element.attribute(fmt::format("{}{}", prefix, i))) values.push_back(found->value);
+        if (const Attribute* found = element.attribute(fmt::format("{}{}", prefix, i)))
+            values.push_back(found->value);
     }
     return values;
 }
@@ -218,14 +219,17 @@ Routine XMLReader::DownloadImg(std::string url, int Index) {
 
     const int NextMGIndex = Index + 1;
     const auto pictures = static_cast<int>(hub->MgImgList.size());
-    if (NextMGIndex < std::ssize(hub->MgLinkToList)) run(DownloadImg(hub->MgImgLinkList.at(NextMGIndex), NextMGIndex));
-    if (NextMGIndex >= pictures && !LCMoreGames::instance->IsCreatedMGList) LCMoreGames::instance->CreateMGList(pictures);
+    if (NextMGIndex < std::ssize(hub->MgLinkToList))
+        run(DownloadImg(hub->MgImgLinkList.at(NextMGIndex), NextMGIndex));
+    if (NextMGIndex >= pictures && !LCMoreGames::instance->IsCreatedMGList)
+        LCMoreGames::instance->CreateMGList(pictures);
 }
 
 int XMLReader::IsFoundMGLink(int Index) {
     const AdManager& hub = *AdManager::instance;
     for (int slot = 0; slot < std::ssize(hub.MgImgList); ++slot) {
-        if (slot != Index && hub.MgImgList[slot] && hub.MgImgLinkList.at(slot) == hub.MgImgLinkList.at(Index)) return slot;
+        if (slot != Index && hub.MgImgList[slot] && hub.MgImgLinkList.at(slot) == hub.MgImgLinkList.at(Index))
+            return slot;
     }
     return -1;
 }

@@ -85,9 +85,9 @@ std::shared_ptr<Texture> Texture::load(std::string_view path) {
 }
 
 std::shared_ptr<Texture> Texture::decode(std::string_view bytes) {
-    std::optional<Image> image = images::decodeBitmap(bytes);
-    if (!image) image = images::decodeSvg(bytes);
-    return image ? std::make_shared<Texture>("", std::move(*image)) : nullptr;
+    if (auto image = images::decodeBitmap(bytes)) return std::make_shared<Texture>("", std::move(*image));
+    const auto drawing = images::decodeSvg(bytes);
+    return drawing ? paintedFrom("", *drawing) : nullptr;
 }
 
 Texture::Texture(std::string name, Image image)

@@ -16,7 +16,29 @@ AdNetwork3& network3() { return clients::get<AdNetwork3>(); }
 
 }  // namespace
 
-void AdAdapter::describe(Schema<AdAdapter>& schema) { schema.field("Network1ID", &AdAdapter::Network1ID).field("Network2AdUnitID", &AdAdapter::Network2AdUnitID).field("Network2RewardID", &AdAdapter::Network2RewardID).field("Network3GameID", &AdAdapter::Network3GameID).field("Network3PlacementId", &AdAdapter::Network3PlacementId).field("IsEnableNetwork3Interstital", &AdAdapter::IsEnableNetwork3Interstital).field("IsEnableNetwork3Reward", &AdAdapter::IsEnableNetwork3Reward).field("IsRewardVideoRequested", &AdAdapter::IsRewardVideoRequested).field("IsRequestedNetwork2RewardedVideo", &AdAdapter::IsRequestedNetwork2RewardedVideo).operation("LoadNetwork1Interstitial", &AdAdapter::LoadNetwork1Interstitial).operation("IsNetwork1InterstitialAvailable", &AdAdapter::IsNetwork1InterstitialAvailable).operation("ShowNetwork1Interstitial", &AdAdapter::ShowNetwork1Interstitial).operation("IsNetwork1RewardVideoAvailable", &AdAdapter::IsNetwork1RewardVideoAvailable).operation("ShowNetwork1RewardVideo", &AdAdapter::ShowNetwork1RewardVideo).operation("ValidateIntegration", &AdAdapter::ValidateIntegration).operation("RequestNetwork2Interstitial", &AdAdapter::RequestNetwork2Interstitial).operation("ShowNetwork2Interstitial", &AdAdapter::ShowNetwork2Interstitial).operation("RequestNetwork2RewardedVideo", &AdAdapter::RequestNetwork2RewardedVideo).operation("ShowNetwork2RewardedVideo", &AdAdapter::ShowNetwork2RewardedVideo).operation("ShowNetwork3Ad", &AdAdapter::ShowNetwork3Ad).operation("ShowNetwork3RewardedVideoAd", &AdAdapter::ShowNetwork3RewardedVideoAd); }
+void AdAdapter::describe(Schema<AdAdapter>& schema) {
+    schema.field("Network1ID", &AdAdapter::Network1ID)
+        .field("Network2AdUnitID", &AdAdapter::Network2AdUnitID)
+        .field("Network2RewardID", &AdAdapter::Network2RewardID)
+        .field("Network3GameID", &AdAdapter::Network3GameID)
+        .field("Network3PlacementId", &AdAdapter::Network3PlacementId)
+        .field("IsEnableNetwork3Interstital", &AdAdapter::IsEnableNetwork3Interstital)
+        .field("IsEnableNetwork3Reward", &AdAdapter::IsEnableNetwork3Reward)
+        .field("IsRewardVideoRequested", &AdAdapter::IsRewardVideoRequested)
+        .field("IsRequestedNetwork2RewardedVideo", &AdAdapter::IsRequestedNetwork2RewardedVideo)
+        .operation("LoadNetwork1Interstitial", &AdAdapter::LoadNetwork1Interstitial)
+        .operation("IsNetwork1InterstitialAvailable", &AdAdapter::IsNetwork1InterstitialAvailable)
+        .operation("ShowNetwork1Interstitial", &AdAdapter::ShowNetwork1Interstitial)
+        .operation("IsNetwork1RewardVideoAvailable", &AdAdapter::IsNetwork1RewardVideoAvailable)
+        .operation("ShowNetwork1RewardVideo", &AdAdapter::ShowNetwork1RewardVideo)
+        .operation("ValidateIntegration", &AdAdapter::ValidateIntegration)
+        .operation("RequestNetwork2Interstitial", &AdAdapter::RequestNetwork2Interstitial)
+        .operation("ShowNetwork2Interstitial", &AdAdapter::ShowNetwork2Interstitial)
+        .operation("RequestNetwork2RewardedVideo", &AdAdapter::RequestNetwork2RewardedVideo)
+        .operation("ShowNetwork2RewardedVideo", &AdAdapter::ShowNetwork2RewardedVideo)
+        .operation("ShowNetwork3Ad", &AdAdapter::ShowNetwork3Ad)
+        .operation("ShowNetwork3RewardedVideoAd", &AdAdapter::ShowNetwork3RewardedVideoAd);
+}
 
 void AdAdapter::onCreate() {
     if (Network1ID.empty()) Network1ID = product::value("ads.network1Key");
@@ -185,7 +207,8 @@ void AdAdapter::onNetwork2Interstitial(const AdReport& report) {
 void AdAdapter::onNetwork2Video(const AdReport& report) {
     static constexpr Handler handlers[]{
         {AdEvent::loaded, "HandleRewardBasedVideoLoaded"},
-        {AdEvent::loadFailed, "HandleRewardBasedVideoFailedToLoad", &AdAdapter::HandleRewardBasedVideoFailedToLoad},
+        {AdEvent::loadFailed, "HandleRewardBasedVideoFailedToLoad",
+         &AdAdapter::HandleRewardBasedVideoFailedToLoad},
         {AdEvent::opened, "HandleRewardBasedVideoOpened", &AdAdapter::clearReward},
         {AdEvent::started, "HandleRewardBasedVideoStarted", &AdAdapter::clearReward},
         {AdEvent::rewarded, "HandleRewardBasedVideoRewarded", &AdAdapter::HandleRewardBasedVideoRewarded},

@@ -12,7 +12,7 @@ namespace {
 /// An advance gives up after this many empty slots, however long the list is.
 constexpr int mostRotationSteps = 3;
 
-void advance(const std::vector<int>& rotation, int& cursor) {
+void moveOn(const std::vector<int>& rotation, int& cursor) {
     if (rotation.empty()) return;
     for (int step = 0; step < mostRotationSteps; ++step) {
         if (++cursor >= std::ssize(rotation)) cursor = 0;
@@ -28,7 +28,9 @@ std::optional<int> networkAt(const std::vector<int>& rotation, int& cursor) {
     return rotation[cursor];
 }
 
-bool includes(const std::vector<int>& rotation, int network) { return std::ranges::count(rotation, network) > 0; }
+bool includes(const std::vector<int>& rotation, int network) {
+    return std::ranges::count(rotation, network) > 0;
+}
 
 }  // namespace
 
@@ -38,8 +40,8 @@ void AdManager::SetInitialAdIndex() {
     setNextVideoAdIndex();
 }
 
-void AdManager::setNextInterstitialAdIndex() { advance(RotationAdsList, AdIndexAtRAdsList); }
-void AdManager::setNextVideoAdIndex() { advance(RotationVideoAdsList, AdIndexAtVideoRAdsList); }
+void AdManager::setNextInterstitialAdIndex() { moveOn(RotationAdsList, AdIndexAtRAdsList); }
+void AdManager::setNextVideoAdIndex() { moveOn(RotationVideoAdsList, AdIndexAtVideoRAdsList); }
 
 float AdManager::secondsUntilNextAd() const {
     return LastAdShownTime + static_cast<float>(AdDelay) - frame::time();
@@ -69,7 +71,8 @@ void AdManager::RequestAdWithDelay() {
 
 void AdManager::ShowAd() {
     const auto network = networkAt(RotationAdsList, AdIndexAtRAdsList);
-    if (!network || secondsUntilNextAd() > 0) return log::error("------- Wait for addelay or Ads Not Activated");
+    if (!network || secondsUntilNextAd() > 0)
+        return log::error("------- Wait for addelay or Ads Not Activated");
 
     switch (*network) {
     case 1: AdController::instance->ShowNetwork1Interstitial(); break;

@@ -16,12 +16,19 @@ SocialClient& social() { return clients::get<SocialClient>(); }
 
 }  // namespace
 
-void FacebookController::describe(Schema<FacebookController>& schema) { schema.field("perms", &FacebookController::perms).operation("FBLogIn", &FacebookController::FBLogIn).operation("FBLogOut", &FacebookController::FBLogOut).operation("FBShare", &FacebookController::FBShare); }
+void FacebookController::describe(Schema<FacebookController>& schema) {
+    schema.field("perms", &FacebookController::perms)
+        .operation("FBLogIn", &FacebookController::FBLogIn)
+        .operation("FBLogOut", &FacebookController::FBLogOut)
+        .operation("FBShare", &FacebookController::FBShare);
+}
 
 void FacebookController::onCreate() {
     instance = this;
     if (social().isInitialised()) return social().activateApp();
-    const auto onCovered = [](bool covered) { log::debug("Covered by a social dialog={}", log::flag(covered)); };
+    const auto onCovered = [](bool covered) {
+        log::debug("Covered by a social dialog={}", log::flag(covered));
+    };
     social().initialise({this, &FacebookController::onInitialised}, {this, onCovered});
 }
 

@@ -11,6 +11,10 @@ namespace {
 
 using PageType = AdManager::PageType;
 
+void reportPage(PageType page, int level, int score) {
+    if (AdManager::instance) AdManager::instance->RunActions(page, level, score);
+}
+
 class InGameSample final : public Behaviour {
 public:
     static void describe(Schema<InGameSample>& schema);
@@ -22,7 +26,7 @@ private:
 
     void onStart() override {
         LvlNo->text = fmt::format("Level{}", *CurrentLvl);
-        AdManager::instance->RunActions(PageType::InGame, CurrentLvl, 0);
+        reportPage(PageType::InGame, CurrentLvl, 0);
         after(3, &InGameSample::EnableBtns);
     }
 
@@ -50,7 +54,7 @@ public:
     void Open() {
         show();
         showReward();
-        AdManager::instance->RunActions(PageType::LC, InGameSample::CurrentLvl, score);
+        reportPage(PageType::LC, InGameSample::CurrentLvl, score);
     }
 
 private:
@@ -82,7 +86,7 @@ public:
 
     void Open() {
         show();
-        AdManager::instance->RunActions(PageType::LF, InGameSample::CurrentLvl, 0);
+        reportPage(PageType::LF, InGameSample::CurrentLvl, 0);
     }
 };
 
@@ -92,7 +96,7 @@ public:
     static void describe(Schema<PreLFPage>& schema);
 
     void Open() {
-        AdManager::instance->RunActions(PageType::PreLF, 1, 0);
+        reportPage(PageType::PreLF, 1, 0);
         show();
         ContinueBtn->setActive(false);
         WatchToContinueBtn->setActive(true);
@@ -118,13 +122,42 @@ private:
 void InGameSample::LCClick() { LevelCompleteSample::instance->Open(); }
 void InGameSample::LFClick() { PreLFPage::instance->Open(); }
 
-void InGameSample::describe(Schema<InGameSample>& schema) { schema.field("CurrentLvl", &InGameSample::CurrentLvl).field("LvlNo", &InGameSample::LvlNo).field("LCBtn", &InGameSample::LCBtn).field("LFBtn", &InGameSample::LFBtn).operation("LCClick", &InGameSample::LCClick).operation("LFClick", &InGameSample::LFClick); }
+void InGameSample::describe(Schema<InGameSample>& schema) {
+    schema.field("CurrentLvl", &InGameSample::CurrentLvl)
+        .field("LvlNo", &InGameSample::LvlNo)
+        .field("LCBtn", &InGameSample::LCBtn)
+        .field("LFBtn", &InGameSample::LFBtn)
+        .operation("LCClick", &InGameSample::LCClick)
+        .operation("LFClick", &InGameSample::LFClick);
+}
 
-void LevelCompleteSample::describe(Schema<LevelCompleteSample>& schema) { schema.inherit<PopUpPage>().field("CoinsTxt", &LevelCompleteSample::CoinsTxt).field("LvlCompleteCoins", &LevelCompleteSample::LvlCompleteCoins).field("score", &LevelCompleteSample::score).operation("Open", &LevelCompleteSample::Open).operation("RetryBtnClick", &LevelCompleteSample::RetryBtnClick).operation("NextBtnClick", &LevelCompleteSample::NextBtnClick).operation("WatchVideoDoubleReward", &LevelCompleteSample::WatchVideoDoubleReward); }
+void LevelCompleteSample::describe(Schema<LevelCompleteSample>& schema) {
+    schema.inherit<PopUpPage>()
+        .field("CoinsTxt", &LevelCompleteSample::CoinsTxt)
+        .field("LvlCompleteCoins", &LevelCompleteSample::LvlCompleteCoins)
+        .field("score", &LevelCompleteSample::score)
+        .operation("Open", &LevelCompleteSample::Open)
+        .operation("RetryBtnClick", &LevelCompleteSample::RetryBtnClick)
+        .operation("NextBtnClick", &LevelCompleteSample::NextBtnClick)
+        .operation("WatchVideoDoubleReward", &LevelCompleteSample::WatchVideoDoubleReward);
+}
 
-void LevelFailSample::describe(Schema<LevelFailSample>& schema) { schema.inherit<PopUpPage>().operation("Open", &LevelFailSample::Open).operation("RetryBtnClick", &LevelFailSample::RetryBtnClick); }
+void LevelFailSample::describe(Schema<LevelFailSample>& schema) {
+    schema.inherit<PopUpPage>()
+        .operation("Open", &LevelFailSample::Open)
+        .operation("RetryBtnClick", &LevelFailSample::RetryBtnClick);
+}
 
-void PreLFPage::describe(Schema<PreLFPage>& schema) { schema.inherit<PopUpPage>().field("CloseBtn", &PreLFPage::CloseBtn).field("Desc", &PreLFPage::Desc).field("WatchToContinueBtn", &PreLFPage::WatchToContinueBtn).field("ContinueBtn", &PreLFPage::ContinueBtn).operation("Open", &PreLFPage::Open).operation("WatchVideoBtnClick", &PreLFPage::WatchVideoBtnClick).operation("ContinueBtnClick", &PreLFPage::ContinueBtnClick); }
+void PreLFPage::describe(Schema<PreLFPage>& schema) {
+    schema.inherit<PopUpPage>()
+        .field("CloseBtn", &PreLFPage::CloseBtn)
+        .field("Desc", &PreLFPage::Desc)
+        .field("WatchToContinueBtn", &PreLFPage::WatchToContinueBtn)
+        .field("ContinueBtn", &PreLFPage::ContinueBtn)
+        .operation("Open", &PreLFPage::Open)
+        .operation("WatchVideoBtnClick", &PreLFPage::WatchVideoBtnClick)
+        .operation("ContinueBtnClick", &PreLFPage::ContinueBtnClick);
+}
 
 const Registration<InGameSample> level{"InGameSample"};
 const Registration<LevelCompleteSample> complete{"LevelCompleteSample"};

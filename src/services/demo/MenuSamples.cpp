@@ -39,7 +39,7 @@ protected:
 private:
     void onStart() override {
         showCoins();
-        hub().RunActions(type, 1, 0);
+        if (AdManager::instance) hub().RunActions(type, 1, 0);
     }
 
     static int coins() { return SettingsStore::getInt(coinsKey, startingCoins); }
@@ -55,21 +55,34 @@ public:
 
     static void describe(Schema<MenuSample>& schema) {
         schema.inherit<SamplePage>()
-            .operation("PlayClick", +[] { scene::load("LevelSelectionSample"); })
-            .operation("AdsCheckButtonClick", +[] { scene::load("AdsCheckPage"); })
+            .operation(
+                "PlayClick", +[] { scene::load("LevelSelectionSample"); })
+            .operation(
+                "AdsCheckButtonClick", +[] { scene::load("AdsCheckPage"); })
             .operation("WatchVideo", &MenuSample::WatchVideo)
             .operation("ShowRewardVideoAd", &MenuSample::showCoinVideo)
-            .operation("ShowAd", +[] { hub().ShowAd(); })
-            .operation("LBClick", +[] { hub().ShowLeaderBoards(); })
-            .operation("ACHClick", +[] { hub().ShowAchievements(); })
-            .operation("MoreGamesClick", +[] { hub().ShowMoreGames(); })
-            .operation("SubmitScore", +[] { hub().SubmitScore(1000); })
-            .operation("FBLoginClick", +[] { FacebookController::instance->FBLogIn(); })
-            .operation("FBShareClick", +[] { FacebookController::instance->FBShare(); })
-            .operation("LoadNetwork1Ad", +[] { AdController::instance->LoadNetwork1Interstitial(); })
-            .operation("ShowNetwork1Ad", +[] { AdController::instance->ShowNetwork1Interstitial(); })
-            .operation("ShowNetwork1VideoAd", +[] { AdController::instance->ShowNetwork1RewardVideo(); })
-            .operation("ValidateNetwork1", +[] {});
+            .operation(
+                "ShowAd", +[] { hub().ShowAd(); })
+            .operation(
+                "LBClick", +[] { hub().ShowLeaderBoards(); })
+            .operation(
+                "ACHClick", +[] { hub().ShowAchievements(); })
+            .operation(
+                "MoreGamesClick", +[] { hub().ShowMoreGames(); })
+            .operation(
+                "SubmitScore", +[] { hub().SubmitScore(1000); })
+            .operation(
+                "FBLoginClick", +[] { FacebookController::instance->FBLogIn(); })
+            .operation(
+                "FBShareClick", +[] { FacebookController::instance->FBShare(); })
+            .operation(
+                "LoadNetwork1Ad", +[] { AdController::instance->LoadNetwork1Interstitial(); })
+            .operation(
+                "ShowNetwork1Ad", +[] { AdController::instance->ShowNetwork1Interstitial(); })
+            .operation(
+                "ShowNetwork1VideoAd", +[] { AdController::instance->ShowNetwork1RewardVideo(); })
+            .operation(
+                "ValidateNetwork1", +[] {});
     }
 
 private:
@@ -88,8 +101,10 @@ public:
 
     static void describe(Schema<LevelSelectionSample>& schema) {
         schema.inherit<SamplePage>()
-            .operation("BackClick", +[] { scene::load("MenuSample"); })
-            .operation("LevelClick", +[] { scene::load("UpgradeSample"); })
+            .operation(
+                "BackClick", +[] { scene::load("MenuSample"); })
+            .operation(
+                "LevelClick", +[] { scene::load("UpgradeSample"); })
             .operation("WatchVideo", &LevelSelectionSample::showCoinVideo);
     }
 };
@@ -100,8 +115,10 @@ public:
 
     static void describe(Schema<UpgradeSample>& schema) {
         schema.inherit<SamplePage>()
-            .operation("BackClick", +[] { scene::load("LevelSelectionSample"); })
-            .operation("CarClick", +[] { scene::load("InGameSample"); })
+            .operation(
+                "BackClick", +[] { scene::load("LevelSelectionSample"); })
+            .operation(
+                "CarClick", +[] { scene::load("InGameSample"); })
             .operation("WatchVideo", &UpgradeSample::showCoinVideo);
     }
 };

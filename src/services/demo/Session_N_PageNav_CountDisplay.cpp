@@ -18,7 +18,8 @@ private:
 
     void SetNavigationCountDisplay() {
         if (!isSessionNavteCount) return;
-        object().get<Text>()->text = fmt::format("SessionCount={}", SettingsStore::getInt(serviceKeys::sessionCount, 1));
+        object().get<Text>()->text =
+            fmt::format("SessionCount={}", SettingsStore::getInt(serviceKeys::sessionCount, 1));
     }
 
     bool isSessionNavteCount = false;  ///< Switches it on.

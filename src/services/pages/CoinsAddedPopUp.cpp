@@ -22,7 +22,14 @@ std::string_view thanksFor(Reason reason) {
 
 }  // namespace
 
-void CoinsAddedPopUp::describe(Schema<CoinsAddedPopUp>& schema) { schema.inherit<PopUpPage>().field("CloseBtn", &CoinsAddedPopUp::CloseBtn).field("Desc", &CoinsAddedPopUp::Desc).field("RewardDesc", &CoinsAddedPopUp::RewardDesc).operation("Open", &CoinsAddedPopUp::Open).operation("WatchVideoClick", &CoinsAddedPopUp::WatchVideoClick); }
+void CoinsAddedPopUp::describe(Schema<CoinsAddedPopUp>& schema) {
+    schema.inherit<PopUpPage>()
+        .field("CloseBtn", &CoinsAddedPopUp::CloseBtn)
+        .field("Desc", &CoinsAddedPopUp::Desc)
+        .field("RewardDesc", &CoinsAddedPopUp::RewardDesc)
+        .operation("Open", &CoinsAddedPopUp::Open)
+        .operation("WatchVideoClick", &CoinsAddedPopUp::WatchVideoClick);
+}
 
 void CoinsAddedPopUp::Open(int coins, Reason type) {
     show();
@@ -39,7 +46,8 @@ void CoinsAddedPopUp::onSecondVideo(bool rewarded) {
     if (!rewarded) return;
     AdManager& hub = *AdManager::instance;
     const int coins = hub.RewardToWatchAnotherVideo;
-    CallbacksController::instance->AddCoins(coins, Reason::WatchVideo, AdManager::RewardType::WatchVideoAgain);
+    CallbacksController::instance->AddCoins(coins, Reason::WatchVideo,
+                                            AdManager::RewardType::WatchVideoAgain);
     hub.ShowToast(fmt::format("{} coins added successfully", coins));
     Close();
     hub.ShowToast(fmt::format("{} Coins added successfully", coins));

@@ -12,7 +12,15 @@ namespace {
 const Registration<ExitPopUp> registration{"ExitPopUp"};
 }
 
-void ExitPopUp::describe(Schema<ExitPopUp>& schema) { schema.field("ExitInNoNet", &ExitPopUp::ExitInNoNet).field("PopUp", &ExitPopUp::PopUp).field("YesBtn", &ExitPopUp::YesBtn).field("NoBtn", &ExitPopUp::NoBtn).field("isNativeExtiOpened", &ExitPopUp::isNativeExtiOpened).operation("NoClick", &ExitPopUp::NoClick).operation("YesClick", &ExitPopUp::YesClick); }
+void ExitPopUp::describe(Schema<ExitPopUp>& schema) {
+    schema.field("ExitInNoNet", &ExitPopUp::ExitInNoNet)
+        .field("PopUp", &ExitPopUp::PopUp)
+        .field("YesBtn", &ExitPopUp::YesBtn)
+        .field("NoBtn", &ExitPopUp::NoBtn)
+        .field("isNativeExtiOpened", &ExitPopUp::isNativeExtiOpened)
+        .operation("NoClick", &ExitPopUp::NoClick)
+        .operation("YesClick", &ExitPopUp::YesClick);
+}
 
 void ExitPopUp::onCreate() {
     instance = this;
@@ -24,7 +32,8 @@ void ExitPopUp::onUpdate() {
     if (isNativeExtiOpened) return NoClick();
 
     WebViewController& bridge = *WebViewController::instance;
-    const bool webViewsWork = AdManager::isWifi_OR_Data_Availble() || bridge.showWebView || bridge.showExitView;
+    const bool webViewsWork =
+        AdManager::isWifi_OR_Data_Availble() || bridge.showWebView || bridge.showExitView;
     if (webViewsWork && !AdManager::instance->ExitLink.empty()) return bridge.BackPressedAction();
     ask();
 }

@@ -12,7 +12,15 @@ namespace {
 const Registration<MenuAdPage> registration{"MenuAdPage"};
 }
 
-void MenuAdPage::describe(Schema<MenuAdPage>& schema) { schema.field("MenuAdImg", &MenuAdPage::MenuAdImg).field("CloseBtn", &MenuAdPage::CloseBtn).operation("Open", &MenuAdPage::Open).operation("showMenuAd", &MenuAdPage::showMenuAd).operation("Close", &MenuAdPage::Close).operation("MenuAdClick", &MenuAdPage::MenuAdClick).operation("SetMenuAdTexture", &MenuAdPage::SetMenuAdTexture); }
+void MenuAdPage::describe(Schema<MenuAdPage>& schema) {
+    schema.field("MenuAdImg", &MenuAdPage::MenuAdImg)
+        .field("CloseBtn", &MenuAdPage::CloseBtn)
+        .operation("Open", &MenuAdPage::Open)
+        .operation("showMenuAd", &MenuAdPage::showMenuAd)
+        .operation("Close", &MenuAdPage::Close)
+        .operation("MenuAdClick", &MenuAdPage::MenuAdClick)
+        .operation("SetMenuAdTexture", &MenuAdPage::SetMenuAdTexture);
+}
 
 void MenuAdPage::onCreate() {
     instance = this;

@@ -9,7 +9,12 @@ namespace {
 const Registration<WelcomeGiftPage> registration{"WelcomeGiftPage"};
 }
 
-void WelcomeGiftPage::describe(Schema<WelcomeGiftPage>& schema) { schema.inherit<PopUpPage>().field("ClaimBtn", &WelcomeGiftPage::ClaimBtn).operation("Open", &WelcomeGiftPage::Open).operation("claimBtnClick", &WelcomeGiftPage::claimBtnClick); }
+void WelcomeGiftPage::describe(Schema<WelcomeGiftPage>& schema) {
+    schema.inherit<PopUpPage>()
+        .field("ClaimBtn", &WelcomeGiftPage::ClaimBtn)
+        .operation("Open", &WelcomeGiftPage::Open)
+        .operation("claimBtnClick", &WelcomeGiftPage::claimBtnClick);
+}
 
 void WelcomeGiftPage::Close() {
     hide();
@@ -17,7 +22,9 @@ void WelcomeGiftPage::Close() {
 }
 
 void WelcomeGiftPage::claimBtnClick() {
-    CallbacksController::instance->AddCoins(AdManager::instance->WelcomeGiftReward, AdManager::RewardDescType::WelcomeGift, AdManager::RewardType::WelcomeGift);
+    CallbacksController::instance->AddCoins(AdManager::instance->WelcomeGiftReward,
+                                            AdManager::RewardDescType::WelcomeGift,
+                                            AdManager::RewardType::WelcomeGift);
     ClaimBtn->interactable = false;
     Close();
 }

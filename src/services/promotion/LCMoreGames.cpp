@@ -15,7 +15,15 @@ constexpr std::string_view lastShownKey = "LastShownMGIndex";
 
 }  // namespace
 
-void LCMoreGames::describe(Schema<LCMoreGames>& schema) { schema.field("MGList", &LCMoreGames::MGList).field("IsCreatedMGList", &LCMoreGames::IsCreatedMGList).field("MgListCount", &LCMoreGames::MgListCount).operation("CreateMGList", &LCMoreGames::CreateMGList).operation("Open", &LCMoreGames::Open).operation("Close", &LCMoreGames::Close).operation("MGBtnClick", &LCMoreGames::MGBtnClick); }
+void LCMoreGames::describe(Schema<LCMoreGames>& schema) {
+    schema.field("MGList", &LCMoreGames::MGList)
+        .field("IsCreatedMGList", &LCMoreGames::IsCreatedMGList)
+        .field("MgListCount", &LCMoreGames::MgListCount)
+        .operation("CreateMGList", &LCMoreGames::CreateMGList)
+        .operation("Open", &LCMoreGames::Open)
+        .operation("Close", &LCMoreGames::Close)
+        .operation("MGBtnClick", &LCMoreGames::MGBtnClick);
+}
 
 void LCMoreGames::onCreate() {
     instance = this;

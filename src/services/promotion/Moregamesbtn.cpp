@@ -7,7 +7,9 @@ namespace {
 /// Lets a button in any scene open the more-games page.
 class Moregamesbtn final : public Component {
 public:
-    static void describe(Schema<Moregamesbtn>& schema) { schema.operation("MoreGames", &Moregamesbtn::MoreGames); }
+    static void describe(Schema<Moregamesbtn>& schema) {
+        schema.operation("MoreGames", &Moregamesbtn::MoreGames);
+    }
 
     void MoreGames() { AdManager::instance->ShowMoreGames(); }
 };

@@ -16,7 +16,17 @@ NativePlugin& plugin() { return clients::get<NativePlugin>(); }
 
 }  // namespace
 
-void WebViewController::describe(Schema<WebViewController>& schema) { schema.field("showWebView", &WebViewController::showWebView).field("showExitView", &WebViewController::showExitView).operation("LoadDummyUrls", &WebViewController::LoadDummyUrls).operation("ShowToastMsg", &WebViewController::ShowToastMsg).operation("ShowMoreGames", &WebViewController::ShowMoreGames).operation("BackPressedAction", &WebViewController::BackPressedAction).operation("OpenLink", &WebViewController::OpenLink).operation("ExitApp", &WebViewController::ExitApp).operation("pluginHideWebView", &WebViewController::pluginHideWebView); }
+void WebViewController::describe(Schema<WebViewController>& schema) {
+    schema.field("showWebView", &WebViewController::showWebView)
+        .field("showExitView", &WebViewController::showExitView)
+        .operation("LoadDummyUrls", &WebViewController::LoadDummyUrls)
+        .operation("ShowToastMsg", &WebViewController::ShowToastMsg)
+        .operation("ShowMoreGames", &WebViewController::ShowMoreGames)
+        .operation("BackPressedAction", &WebViewController::BackPressedAction)
+        .operation("OpenLink", &WebViewController::OpenLink)
+        .operation("ExitApp", &WebViewController::ExitApp)
+        .operation("pluginHideWebView", &WebViewController::pluginHideWebView);
+}
 
 void WebViewController::SetToastObj() { plugin().SetToastObj(); }
 

@@ -17,7 +17,9 @@ constexpr float promptRewardDelay = 2;
 }
 
 void AdManager::SubmitScore(int score) { PlayServicesController::instance->SubmitScoreToLB(score); }
-void AdManager::UnlockAchievements(int level) { PlayServicesController::instance->Check_UnlockAchievement(level); }
+void AdManager::UnlockAchievements(int level) {
+    PlayServicesController::instance->Check_UnlockAchievement(level);
+}
 void AdManager::ShowAchievements() { PlayServicesController::instance->ShowAchievements(); }
 void AdManager::ShowLeaderBoards() { PlayServicesController::instance->ShowLeaderBoards(); }
 
@@ -34,9 +36,15 @@ void AdManager::FacebookShare(int rewardCoins) {
 void AdManager::ShareIT() { clients::get<NativePlugin>().shareIt(static_cast<int>(RewardDescType::Sharing)); }
 
 void AdManager::FBLike(int rewardCoins) { follow("facebook", serviceKeys::facebookFollowed, rewardCoins); }
-void AdManager::YoutubeSubscribe(int rewardCoins) { follow("youtube", serviceKeys::youtubeFollowed, rewardCoins); }
-void AdManager::TwitterFollow(int rewardCoins) { follow("twitter", serviceKeys::twitterFollowed, rewardCoins); }
-void AdManager::InstagramFollow(int rewardCoins) { follow("instagram", serviceKeys::instagramFollowed, rewardCoins); }
+void AdManager::YoutubeSubscribe(int rewardCoins) {
+    follow("youtube", serviceKeys::youtubeFollowed, rewardCoins);
+}
+void AdManager::TwitterFollow(int rewardCoins) {
+    follow("twitter", serviceKeys::twitterFollowed, rewardCoins);
+}
+void AdManager::InstagramFollow(int rewardCoins) {
+    follow("instagram", serviceKeys::instagramFollowed, rewardCoins);
+}
 
 void AdManager::follow(std::string_view service, serviceKeys::Flag followed, int rewardCoins) {
     application::openLink(product::value(fmt::format("links.{}", service)));

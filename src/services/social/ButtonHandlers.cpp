@@ -20,7 +20,9 @@ protected:
 template <void (AdManager::*operation)(int)>
 class RewardHandler final : public ButtonHandler {
 public:
-    static void describe(Schema<RewardHandler>& schema) { schema.field("RewardCoins", &RewardHandler::RewardCoins); }
+    static void describe(Schema<RewardHandler>& schema) {
+        schema.field("RewardCoins", &RewardHandler::RewardCoins);
+    }
 
 private:
     void onClick() override {

@@ -20,7 +20,16 @@ std::string leaderboardId() { return product::value("gameServices.leaderboard");
 
 }  // namespace
 
-void PlayServicesController::describe(Schema<PlayServicesController>& schema) { schema.field("UnlockAchievementsInLvls", &PlayServicesController::UnlockAchievementsInLvls).field("IsCheckedSignIn", &PlayServicesController::IsCheckedSignIn).operation("CheckAutoSignIn", &PlayServicesController::CheckAutoSignIn).operation("SignIn", &PlayServicesController::SignIn).operation("ShowLeaderBoards", &PlayServicesController::ShowLeaderBoards).operation("ShowAchievements", &PlayServicesController::ShowAchievements).operation("Check_UnlockAchievement", &PlayServicesController::Check_UnlockAchievement).operation("SubmitScoreToLB", &PlayServicesController::SubmitScoreToLB); }
+void PlayServicesController::describe(Schema<PlayServicesController>& schema) {
+    schema.field("UnlockAchievementsInLvls", &PlayServicesController::UnlockAchievementsInLvls)
+        .field("IsCheckedSignIn", &PlayServicesController::IsCheckedSignIn)
+        .operation("CheckAutoSignIn", &PlayServicesController::CheckAutoSignIn)
+        .operation("SignIn", &PlayServicesController::SignIn)
+        .operation("ShowLeaderBoards", &PlayServicesController::ShowLeaderBoards)
+        .operation("ShowAchievements", &PlayServicesController::ShowAchievements)
+        .operation("Check_UnlockAchievement", &PlayServicesController::Check_UnlockAchievement)
+        .operation("SubmitScoreToLB", &PlayServicesController::SubmitScoreToLB);
+}
 
 void PlayServicesController::onStart() {
     provider().activate(leaderboardId());
@@ -38,7 +47,8 @@ void PlayServicesController::CheckAutoSignIn() {
 
 void PlayServicesController::SignIn() {
     if (provider().isSignedIn()) return;
-    provider().signIn(GameServicesClient::SignIn::interactive, {this, &PlayServicesController::SignInCallback});
+    provider().signIn(GameServicesClient::SignIn::interactive,
+                      {this, &PlayServicesController::SignInCallback});
 }
 
 void PlayServicesController::SignInCallback(bool success) {
@@ -59,7 +69,8 @@ void PlayServicesController::ShowAchievements() {
 }
 
 void PlayServicesController::Check_UnlockAchievement(int level) {
-    const auto position = std::ranges::find(UnlockAchievementsInLvls, level) - UnlockAchievementsInLvls.begin();
+    const auto position =
+        std::ranges::find(UnlockAchievementsInLvls, level) - UnlockAchievementsInLvls.begin();
     const auto achievements = std::min(std::ssize(UnlockAchievementsInLvls), std::ssize(AchievementIds));
     if (position >= achievements || !provider().isSignedIn()) return;
     const auto onResult = [](bool success) { log::debug("Achievement unlocked {}", log::flag(success)); };

@@ -15,7 +15,17 @@ constexpr int fewestStarsForStore = 4;
 
 }  // namespace
 
-void RatePage::describe(Schema<RatePage>& schema) { schema.inherit<PopUpPage>().field("FillStars", &RatePage::FillStars).field("RateBtn", &RatePage::RateBtn).field("ThankYouBtn", &RatePage::ThankYouBtn).field("Desc", &RatePage::Desc).operation("Open", &RatePage::Open).operation("StarClick", &RatePage::StarClick).operation("RateClick", &RatePage::RateClick).operation("ThankYouClick", &RatePage::ThankYouClick); }
+void RatePage::describe(Schema<RatePage>& schema) {
+    schema.inherit<PopUpPage>()
+        .field("FillStars", &RatePage::FillStars)
+        .field("RateBtn", &RatePage::RateBtn)
+        .field("ThankYouBtn", &RatePage::ThankYouBtn)
+        .field("Desc", &RatePage::Desc)
+        .operation("Open", &RatePage::Open)
+        .operation("StarClick", &RatePage::StarClick)
+        .operation("RateClick", &RatePage::RateClick)
+        .operation("ThankYouClick", &RatePage::ThankYouClick);
+}
 
 void RatePage::Open() {
     show();

@@ -10,7 +10,13 @@ namespace {
 const Registration<SharePage> registration{"SharePage"};
 }
 
-void SharePage::describe(Schema<SharePage>& schema) { schema.inherit<PopUpPage>().field("CloseBtn", &SharePage::CloseBtn).field("Desc", &SharePage::Desc).operation("Open", &SharePage::Open).operation("ShareClick", &SharePage::ShareClick); }
+void SharePage::describe(Schema<SharePage>& schema) {
+    schema.inherit<PopUpPage>()
+        .field("CloseBtn", &SharePage::CloseBtn)
+        .field("Desc", &SharePage::Desc)
+        .operation("Open", &SharePage::Open)
+        .operation("ShareClick", &SharePage::ShareClick);
+}
 
 void SharePage::Open() {
     show();

@@ -15,7 +15,27 @@ constexpr std::string_view nextServiceKey = "ScocialBtnType";
 
 }  // namespace
 
-void SocialBtnsController::describe(Schema<SocialBtnsController>& schema) { schema.field("FacebookBtn", &SocialBtnsController::FacebookBtn).field("YoutubeBtn", &SocialBtnsController::YoutubeBtn).field("TwitterBtn", &SocialBtnsController::TwitterBtn).field("InstagramBtn", &SocialBtnsController::InstagramBtn).field("FBCoinsTxt", &SocialBtnsController::FBCoinsTxt).field("YoutubeCoinsTxt", &SocialBtnsController::YoutubeCoinsTxt).field("TwitterCoinsTxt", &SocialBtnsController::TwitterCoinsTxt).field("InstagramCoinsTxt", &SocialBtnsController::InstagramCoinsTxt).field("FBRewardCoins", &SocialBtnsController::FBRewardCoins).field("YoutubeRewardCoins", &SocialBtnsController::YoutubeRewardCoins).field("TwitterRewardCoins", &SocialBtnsController::TwitterRewardCoins).field("InstagramRewardCoins", &SocialBtnsController::InstagramRewardCoins).operation("Open", &SocialBtnsController::Open).operation("Close", &SocialBtnsController::Close).operation("GetBtnDisplay", &SocialBtnsController::GetBtnDisplay).operation("FacebookBtnClick", &SocialBtnsController::FacebookBtnClick).operation("YoutubeBtnClick", &SocialBtnsController::YoutubeBtnClick).operation("TwitterBtnClick", &SocialBtnsController::TwitterBtnClick).operation("InstagramBtnClick", &SocialBtnsController::InstagramBtnClick); }
+void SocialBtnsController::describe(Schema<SocialBtnsController>& schema) {
+    schema.field("FacebookBtn", &SocialBtnsController::FacebookBtn)
+        .field("YoutubeBtn", &SocialBtnsController::YoutubeBtn)
+        .field("TwitterBtn", &SocialBtnsController::TwitterBtn)
+        .field("InstagramBtn", &SocialBtnsController::InstagramBtn)
+        .field("FBCoinsTxt", &SocialBtnsController::FBCoinsTxt)
+        .field("YoutubeCoinsTxt", &SocialBtnsController::YoutubeCoinsTxt)
+        .field("TwitterCoinsTxt", &SocialBtnsController::TwitterCoinsTxt)
+        .field("InstagramCoinsTxt", &SocialBtnsController::InstagramCoinsTxt)
+        .field("FBRewardCoins", &SocialBtnsController::FBRewardCoins)
+        .field("YoutubeRewardCoins", &SocialBtnsController::YoutubeRewardCoins)
+        .field("TwitterRewardCoins", &SocialBtnsController::TwitterRewardCoins)
+        .field("InstagramRewardCoins", &SocialBtnsController::InstagramRewardCoins)
+        .operation("Open", &SocialBtnsController::Open)
+        .operation("Close", &SocialBtnsController::Close)
+        .operation("GetBtnDisplay", &SocialBtnsController::GetBtnDisplay)
+        .operation("FacebookBtnClick", &SocialBtnsController::FacebookBtnClick)
+        .operation("YoutubeBtnClick", &SocialBtnsController::YoutubeBtnClick)
+        .operation("TwitterBtnClick", &SocialBtnsController::TwitterBtnClick)
+        .operation("InstagramBtnClick", &SocialBtnsController::InstagramBtnClick);
+}
 
 void SocialBtnsController::onCreate() {
     instance = this;

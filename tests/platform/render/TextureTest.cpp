@@ -66,14 +66,13 @@ TEST_F(Textures, DamagedOrHugeDownloadsAreRefused) {
         widePng,
         "\xff\xd8\xff\xc0\x00\x11\x08\xff\xff\xff\xff"s,
         "\xff\xd8\xff\xe0\xff\xff"s,
-        R"(<svg width="50000" height="50000"/>)",
+        R"(<svg width="2000" height="2000"/>)",
+        R"(<svg width="4" height="4"><svg width="9000" height="9000"/></svg>)",
+        R"(<svg width="4" height="4" id='" width="9000'/>)",
+        R"(<svg width="4" height="4"><path d="M0 0H9999" stroke="#000" stroke-dasharray="0.001"/></svg>)",
     };
     for (const std::string& bytes : refused)
         EXPECT_FALSE(Texture::decode(bytes)) << testing::PrintToString(bytes);
-
-    const auto twoFaced =
-        Texture::decode(R"(<svg width="4" height="4"><svg width="9000" height="9000"/></svg>)");
-    EXPECT_TRUE(!twoFaced || twoFaced->width() <= 5);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ private:
 
     void show(bool ready, HouseAdCard::Kind kind, const Callback<Result>& onResult) {
         if (!ready) return after(0, [onResult] { onResult(Result::failed); });
-        const auto onEnd = [onResult](bool watched) { onResult(watched ? Result::finished : Result::skipped); };
+        const auto onEnd = [onResult](bool watched) {
+            onResult(watched ? Result::finished : Result::skipped);
+        };
         card->show(kind, number, {this, onEnd});
     }
 };

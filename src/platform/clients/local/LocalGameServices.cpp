@@ -51,7 +51,8 @@ void addScore(std::string_view leaderboardId, int points) {
     scores.resize(std::min(scores.size(), leaderboardPlaces));
 
     std::string text;
-    for (const Score& score : scores) text += fmt::format("{}{} {}", text.empty() ? "" : ",", score.points, score.date);
+    for (const Score& score : scores)
+        text += fmt::format("{}{} {}", text.empty() ? "" : ",", score.points, score.date);
     SettingsStore::setString(leaderboardKey(leaderboardId), text);
 }
 
@@ -99,8 +100,9 @@ public:
     }
 
     void reportProgress(std::string_view achievementId, int percent, Callback<bool> onResult) override {
-        const auto found = std::ranges::find_if(
-            achievements(), [&](const Element& achievement) { return achievement.get("id") == achievementId; });
+        const auto found = std::ranges::find_if(achievements(), [&](const Element& achievement) {
+            return achievement.get("id") == achievementId;
+        });
         const bool accepted = signedIn && found != achievements().end();
         const std::string key = achievementKey(achievementId);
         if (accepted && std::min(percent, complete) > SettingsStore::getInt(key)) {

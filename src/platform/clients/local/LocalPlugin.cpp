@@ -45,7 +45,8 @@ private:
     // The page's buttons.
 
     void openGame(int tile) {
-        if (const std::string package = panel->packageOn(tile); !package.empty()) bridge->send("OpenLink", {package});
+        if (const std::string package = panel->packageOn(tile); !package.empty())
+            bridge->send("OpenLink", {package});
     }
     void closePage() {
         panel->hide();

@@ -15,7 +15,8 @@ constexpr std::string_view loggedInKey = "device.social";
 class LocalSocial final : public Behaviour, public SocialClient {
 public:
     static void describe(Schema<LocalSocial>& schema) {
-        schema.field("logInDialog", &LocalSocial::logInDialog).field("shareDialog", &LocalSocial::shareDialog);
+        schema.field("logInDialog", &LocalSocial::logInDialog)
+            .field("shareDialog", &LocalSocial::shareDialog);
     }
 
     bool isInitialised() const override { return initialised; }

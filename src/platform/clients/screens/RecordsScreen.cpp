@@ -9,7 +9,9 @@ const Registration<RecordsScreen> registration{"RecordsScreen"};
 }
 
 void RecordsScreen::describe(Schema<RecordsScreen>& schema) {
-    schema.inherit<SystemScreen>().field("rows", &RecordsScreen::rows).field("summary", &RecordsScreen::summary);
+    schema.inherit<SystemScreen>()
+        .field("rows", &RecordsScreen::rows)
+        .field("summary", &RecordsScreen::summary);
 }
 
 void RecordsScreen::show(const std::vector<Row>& items, std::string summaryText) {

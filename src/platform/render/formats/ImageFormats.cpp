@@ -10,7 +10,8 @@ namespace ridgerun::images {
 namespace {
 
 constexpr std::size_t mostBytes = 16 << 20;
-constexpr std::size_t mostSvgBytes = 256 << 10;
+constexpr std::size_t mostSvgBytes = 16 << 10;
+constexpr int longestSvgSide = 1024;
 constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view jpegStart = "\xff\xd8";
 
@@ -90,6 +91,21 @@ void write(std::string& text, const Element& element) {
     text += "</" + element.name + ">";
 }
 
+/// Fails on whatever could keep the rasteriser busy, or would not stay one value when it is written out.
+void requirePlain(const Element& element) {
+    element.allowOnly(
+        "xmlns viewBox id width height x y x1 y1 x2 y2 cx cy r rx ry d points transform fill fill-rule "
+        "opacity offset stop-color gradientUnits");
+    for (const Attribute& attribute : element.attributes) {
+        if (attribute.value.find_first_of("\"<>") != std::string::npos) element.fail("it is no plain value");
+    }
+    const auto shapes = strings::words("g path rect circle ellipse polygon defs linearGradient stop");
+    for (const Element& child : element.children) {
+        if (std::ranges::count(shapes, child.name) == 0) child.fail("it is no plain shape");
+        requirePlain(child);
+    }
+}
+
 }  // namespace
 
 std::optional<glm::ivec2> sizeOfBitmap(std::string_view bytes) {
@@ -119,13 +135,14 @@ Image Svg::paint() const {
     return decoded(text, draw).value_or(Image{});
 }
 
-std::optional<Image> decodeSvg(std::string_view bytes) {
+std::optional<Svg> decodeSvg(std::string_view bytes) {
     if (bytes.size() > mostSvgBytes) return {};
     try {
         const Element root = Element::fromXml(bytes, "download");
         if (root.name != "svg") return {};
-        Image image = Svg{root}.paint();
-        if (!image.rgba.empty()) return image;
+        requirePlain(root);
+        const Svg drawing{root};
+        if (std::max(drawing.size().x, drawing.size().y) <= longestSvgSide) return drawing;
     } catch (const Fault& fault) {
         log::debug("Not a picture: {}", fault.what());
     }

@@ -20,9 +20,6 @@ std::optional<glm::ivec2> sizeOfBitmap(std::string_view bytes);
 /// check.
 std::optional<Image> decodeBitmap(std::string_view bytes);
 
-/// For a drawing from outside: its markup is not expanded, so it can reach no file of the game.
-std::optional<Image> decodeSvg(std::string_view bytes);
-
 /// A drawing whose size and colours have been checked.
 class Svg {
 public:
@@ -37,6 +34,10 @@ private:
     glm::ivec2 pixels{};
     std::string text;
 };
+
+/// For a drawing from outside: only a small one of filled shapes and linear gradients passes. Its markup is
+/// not expanded, so it can reach no file of the game.
+std::optional<Svg> decodeSvg(std::string_view bytes);
 
 /// `size` as whole pixels; blames `element` if no picture can have that size.
 glm::ivec2 checkedSize(Vec2 size, const Element& element);
