@@ -35,7 +35,7 @@ public:
 
     std::vector<Ref<Object>> bikes;  ///< One bike set for each bike number.
     Ref<Object> Bike;                ///< The one that is shown.
-    Ref<Object> OpponentBike;
+    Ref<Object> OpponentBike;  ///< It starts beside the player, and keeps its z.
     std::vector<std::shared_ptr<Texture>> helmets, jackets, pants;
 
     Ref<Object> Pause;
@@ -52,8 +52,8 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
-    void dress(class DressedRider& rider, int helmet, int jacket, int pant) const;
-    void movePointer(Object& pointer, const Object& bike) const;
+    void dress(Object& bikeSet, int helmet, int jacket, int pant) const;
+    void movePointer(Object& pointer, const Object& bikeSet) const;
 
     int count = 0;     ///< The step of the waiting text.
     int startVal = 0;  ///< The step of the countdown.

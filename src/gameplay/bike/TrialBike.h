@@ -6,6 +6,7 @@
 namespace ridgerun {
 
 class Body2D;
+class Body3D;
 
 /// What the player's bike and the opponent's share: the drive, the lean, the launches and the hand-over to
 /// 3D physics. It sits on the frame of a bike set, whose tree is: set root > frame > wheels.
@@ -15,6 +16,8 @@ public:
     enum RideState { riding = 0, crashed = 1, cameraReleased = 2 };
 
     static constexpr int normalForce = 1500;
+    /// On every collider of the opponent, which neither crashes nor finishes.
+    static constexpr std::string_view opponentTag = "Opponent";
 
     static void describe(Schema<TrialBike>& schema);
 
@@ -22,6 +25,7 @@ public:
     void ApplyTorqueBike(int force);
     void AddExtraForce(int totalforce, float delay);
     void ResetForce() { movingforce = normalForce; }
+    void removeForce() { forceAdding = 0; }
 
     /// Starts a boost unless one is already pushing.
     void SetBoosterForce();
@@ -37,7 +41,7 @@ public:
     /// Stops the 2D bike, lets the 3D one fall and reports the fail after a while. Not in a race.
     virtual void ConvertBodyTo3D();
     void NotifyLevelFail();
-    /// Destroys the pieces into which a crash split the set.
+    /// Destroys the set, whole or in the pieces into which a crash split it.
     virtual void ClearBikeSet();
 
     Ref<Body2D> body;
@@ -55,12 +59,14 @@ public:
     RayHit rayHit_front, rayHit_back;  ///< The ground under each wheel.
     bool Isbooster = false;
     float BoostSpeed = 1500;
+    float forceAdding = 200;
+    bool IsMobile = false;
 
     int holded = riding;
     bool isRegenerating = false;  ///< A respawn is on its way.
     Ref<Object> AnChar;           ///< The animated rider.
     Ref<Object> PhChar;           ///< The ragdoll.
-    Ref<Object> Hipp;             ///< The ragdoll's hips.
+    Ref<Body3D> Hipp;  ///< The ragdoll's hips.
     Ref<Object> bike3d_col;       ///< The 3D body that a crashed bike tumbles on.
     Ref<Object> fullset;          ///< The set's root, from a crash on.
     Ref<Object> BikeParent;  ///< What the set sits under when no carrier has it; empty for the scene's top.
@@ -74,20 +80,25 @@ public:
     float initXpos = 0;
     float offset = 0;
 
-    /// Adds a force to the ragdoll's hips.
+    /// Adds a force to the ragdoll's hips, while it is on the bike.
     void pushHips(Vec3 force);
 
 protected:
+    static constexpr float respawnSeconds = 1;
+
     /// The part of the start that both bikes have.
     void getReady();
     /// Logs the save point and tells whether there is one.
     static bool hasSavePoint();
     static void startEngineSound();
 
+    /// Poses the rider, and drops the camera's far views unless the bike is driven forwards.
     void poseRider();
     /// Everything in a step from the ground probes to the suspension.
     void ride();
     void capSpeed();
+    /// Drops the bike upright from a little above `point`, still moving.
+    void respawnAt(Vec3 point);
 
 private:
     void poseByAttitude() const;

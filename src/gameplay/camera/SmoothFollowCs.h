@@ -29,6 +29,7 @@ public:
     float Fardistance = 0;
     float Normaldistance = 0;
     float Mangle = 21;  ///< The yaw of the normal view.
+    float bba = 0.65f;  ///< Falls towards 0.1 as the close-up goes on.
     bool Islongview = false;
     bool Islongview2 = false;
     bool Islongview3 = false;
