@@ -16,20 +16,22 @@ btVector3 sizeOf(const btCollisionShape& shape) {
     return high - low;
 }
 
-Vec3 middleOf(const std::vector<Mount3D::Part>& parts) {
+/// A lone part lends its attitude too, so that its shape serves as it is: only such a body can be swept.
+Pose middleOf(const std::vector<Mount3D::Part>& parts) {
+    if (parts.size() == 1) return parts[0].pose;
     Vec4 sum{0};
     for (const Mount3D::Part& part : parts) {
         const btVector3 size = sizeOf(*part.shape);
         sum += Vec4{part.pose.position, 1} * (size.x() * size.y() * size.z());
     }
-    return parts.size() == 1 ? parts[0].pose.position : sum.w > 0 ? Vec3{sum} / sum.w : Vec3{0};
+    return {sum.w > 0 ? Vec3{sum} / sum.w : Vec3{0}};
 }
 
 }  // namespace
 
 Mount3D::Mount3D(btDiscreteDynamicsWorld& solver, const Object& owner, std::vector<Part> parts, float mass,
                  std::optional<Vec3> centreOfMass)
-    : world(solver), object(owner), held(std::move(parts)), centre(centreOfMass.value_or(middleOf(held))) {
+    : world(solver), object(owner), held(std::move(parts)), centre(centreOfMass ? Pose{*centreOfMass} : middleOf(held)) {
     btCollisionShape& shape = assembleShape();
     btRigidBody::btRigidBodyConstructionInfo info{mass, nullptr, &shape};
     if (mass > 0) shape.calculateLocalInertia(mass, info.m_localInertia);
@@ -64,17 +66,17 @@ Collider3D& Mount3D::colliderAt(int index) const {
     return *held[isChild ? static_cast<std::size_t>(index) : 0].collider;
 }
 
-Pose Mount3D::pose() const { return plain(solid->getWorldTransform() * native(Pose{-centre})); }
+Pose Mount3D::pose() const { return plain(solid->getWorldTransform() * native(centre).inverse()); }
 
 btTransform Mount3D::fromCentre(const Pose& local) const {
-    return native(Pose{local.position - centre, local.rotation});
+    return native(local.seenFrom(centre));
 }
 
 void Mount3D::jump() {
     seenVersion = object.transformVersion();
     const Pose target = Pose::of(object);
     if (!target.isSound()) return;
-    solid->setWorldTransform(native(target) * native(Pose{centre}));
+    solid->setWorldTransform(native(target.then(centre)));
     solid->setInterpolationWorldTransform(solid->getWorldTransform());
     solid->updateInertiaTensor();
     if (solid->getBroadphaseHandle()) world.updateSingleAabb(solid.get());
@@ -97,7 +99,7 @@ void Mount3D::chase(bool glides) {
 
 btCollisionShape& Mount3D::assembleShape() {
     if (held.empty()) return *(assembly = std::make_unique<btSphereShape>(bareRadius));
-    if (held.size() == 1 && held[0].pose.position == centre && held[0].pose.isTurnedLike({}))
+    if (held.size() == 1 && held[0].pose == centre)
         return *held[0].shape;
 
     auto compound = std::make_unique<btCompoundShape>(false);
