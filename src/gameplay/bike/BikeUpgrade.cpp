@@ -24,7 +24,8 @@ constexpr int waitingDots = 3;
 /// The item of that number, counted from 1, or the nearest that there is.
 template <class Item>
 const Item& numbered(const std::vector<Item>& items, int number) {
-    return items.at(static_cast<std::size_t>(std::max(1, std::min(number, static_cast<int>(items.size()))) - 1));
+    return items.at(
+        static_cast<std::size_t>(std::max(1, std::min(number, static_cast<int>(items.size()))) - 1));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
 
     std::vector<Ref<Object>> bikes;  ///< One bike set for each bike number.
     Ref<Object> Bike;                ///< The one that is shown.
-    Ref<Object> OpponentBike;  ///< It starts beside the player, and keeps its z.
+    Ref<Object> OpponentBike;        ///< It starts beside the player, and keeps its z.
     std::vector<std::shared_ptr<Texture>> helmets, jackets, pants;
 
     Ref<Object> Pause;

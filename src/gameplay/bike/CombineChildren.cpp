@@ -18,7 +18,8 @@ Model merge(Object& top) {
         if (!renderer->isEnabled() || !renderer->model()) continue;
         const std::vector<Model::Part>& parts = renderer->model()->parts;
         for (std::size_t i = 0; i < parts.size(); ++i)
-            merged.meshOf(renderer->sharedMaterial(i)).append(parts[i].mesh, worldToLocal * renderer->object().matrix());
+            merged.meshOf(renderer->sharedMaterial(i))
+                .append(parts[i].mesh, worldToLocal * renderer->object().matrix());
         renderer->setEnabled(false);
     }
     return merged;

@@ -71,7 +71,8 @@ void RBike::readControls() {
         return;
     }
     for (const Touch& touch : input::touches()) {
-        const RayHit hit = physics3d::raycast(UICamera->rayThrough(touch.position), {.layers = UICamera->layers});
+        const RayHit hit =
+            physics3d::raycast(UICamera->rayThrough(touch.position), {.layers = UICamera->layers});
         if (hit) press(hit.object->name);
     }
 }

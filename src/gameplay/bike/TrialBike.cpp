@@ -98,7 +98,9 @@ void TrialBike::describe(Schema<TrialBike>& schema) {
         .field("leftleg", &Bike::leftleg)
         .field("righthand", &Bike::righthand)
         .field("lefthand", &Bike::lefthand);
-    schema.field("maxRight", &Bike::maxRight).field("maxLeft", &Bike::maxLeft).field("onPress", &Bike::onPress);
+    schema.field("maxRight", &Bike::maxRight)
+        .field("maxLeft", &Bike::maxLeft)
+        .field("onPress", &Bike::onPress);
     schema.operation("ApplyTorqueBike", &Bike::ApplyTorqueBike)
         .operation("AddExtraForce", &Bike::AddExtraForce)
         .operation("ResetForce", &Bike::ResetForce)
@@ -256,8 +258,7 @@ void TrialBike::JoyStickFunction() {
 
 void TrialBike::RemoveJoints() {
     Hipp->setVelocity({body->velocity() * hipThrow, 0});
-    for (const Ref<Object>& holder : {rightLeg, leftleg, righthand, lefthand})
-        holder->setActive(false);
+    for (const Ref<Object>& holder : {rightLeg, leftleg, righthand, lefthand}) holder->setActive(false);
 }
 
 void TrialBike::ConvertBodyTo3D() {

@@ -66,7 +66,7 @@ public:
     bool isRegenerating = false;  ///< A respawn is on its way.
     Ref<Object> AnChar;           ///< The animated rider.
     Ref<Object> PhChar;           ///< The ragdoll.
-    Ref<Body3D> Hipp;  ///< The ragdoll's hips.
+    Ref<Body3D> Hipp;             ///< The ragdoll's hips.
     Ref<Object> bike3d_col;       ///< The 3D body that a crashed bike tumbles on.
     Ref<Object> fullset;          ///< The set's root, from a crash on.
     Ref<Object> BikeParent;  ///< What the set sits under when no carrier has it; empty for the scene's top.

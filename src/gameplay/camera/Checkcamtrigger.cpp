@@ -30,7 +30,8 @@ void Checkcamtrigger::onTriggerEnter2D(const Contact& contact) {
 
 void Checkcamtrigger::switchView() const {
     const std::string& tag = object().tag;
-    const bool isViewZone = tag == "Longview" || tag == "Longview2" || tag == "Longview3" || tag == "Normalview";
+    const bool isViewZone =
+        tag == "Longview" || tag == "Longview2" || tag == "Longview3" || tag == "Normalview";
     if (!isViewZone || !SmoothFollowCs::mee) return;
     SmoothFollowCs::mee->Islongview = tag == "Longview";
     SmoothFollowCs::mee->Islongview2 = tag == "Longview2";

@@ -14,12 +14,16 @@ const Registration<TargetPlayerForControls> detacher{"TargetPlayerForControls"};
 }  // namespace
 
 void RCamFollow::describe(Schema<RCamFollow>& schema) {
-    schema.field("Target", &RCamFollow::Target).field("dir", &RCamFollow::dir).field("dist", &RCamFollow::dist);
+    schema.field("Target", &RCamFollow::Target)
+        .field("dir", &RCamFollow::dir)
+        .field("dist", &RCamFollow::dist);
 }
 
 void RCamFollow::onStart() { dir = directionOf(object().position() - Target->position()); }
 
-void RCamFollow::onUpdate() { object().setPosition(blend(object().position(), Target->position() + dir * dist, 0.5f)); }
+void RCamFollow::onUpdate() {
+    object().setPosition(blend(object().position(), Target->position() + dir * dist, 0.5f));
+}
 
 void TrailingFollower::describe(Schema<TrailingFollower>& schema) {
     schema.field("target", &TrailingFollower::target)

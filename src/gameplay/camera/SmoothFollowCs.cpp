@@ -70,7 +70,8 @@ void SmoothFollowCs::onLateUpdate() {
 void SmoothFollowCs::Cam() {
     if (!player || (RBike::obj && RBike::obj->holded == RBike::cameraReleased)) return;
     const Vec3 target = player->position();
-    const float yaw = blendAngle(object().euler().y, player->euler().y + angle, rotationDamping * frame::delta());
+    const float yaw =
+        blendAngle(object().euler().y, player->euler().y + angle, rotationDamping * frame::delta());
     Vec3 place = target - turnAbout(yAxis, yaw) * zAxis * distance;
     place.y = blend(object().position().y, target.y + height, heightDamping * frame::delta());
     object().setPosition(place);

@@ -31,7 +31,10 @@ Pose middleOf(const std::vector<Mount3D::Part>& parts) {
 
 Mount3D::Mount3D(btDiscreteDynamicsWorld& solver, const Object& owner, std::vector<Part> parts, float mass,
                  std::optional<Vec3> centreOfMass)
-    : world(solver), object(owner), held(std::move(parts)), centre(centreOfMass ? Pose{*centreOfMass} : middleOf(held)) {
+    : world(solver),
+      object(owner),
+      held(std::move(parts)),
+      centre(centreOfMass ? Pose{*centreOfMass} : middleOf(held)) {
     btCollisionShape& shape = assembleShape();
     btRigidBody::btRigidBodyConstructionInfo info{mass, nullptr, &shape};
     if (mass > 0) shape.calculateLocalInertia(mass, info.m_localInertia);
@@ -68,9 +71,7 @@ Collider3D& Mount3D::colliderAt(int index) const {
 
 Pose Mount3D::pose() const { return plain(solid->getWorldTransform() * native(centre).inverse()); }
 
-btTransform Mount3D::fromCentre(const Pose& local) const {
-    return native(local.seenFrom(centre));
-}
+btTransform Mount3D::fromCentre(const Pose& local) const { return native(local.seenFrom(centre)); }
 
 void Mount3D::jump() {
     seenVersion = object.transformVersion();
@@ -99,8 +100,7 @@ void Mount3D::chase(bool glides) {
 
 btCollisionShape& Mount3D::assembleShape() {
     if (held.empty()) return *(assembly = std::make_unique<btSphereShape>(bareRadius));
-    if (held.size() == 1 && held[0].pose == centre)
-        return *held[0].shape;
+    if (held.size() == 1 && held[0].pose == centre) return *held[0].shape;
 
     auto compound = std::make_unique<btCompoundShape>(false);
     for (const Part& part : held) compound->addChildShape(fromCentre(part.pose), part.shape);

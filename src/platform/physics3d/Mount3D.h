@@ -67,7 +67,7 @@ private:
     btDiscreteDynamicsWorld& world;
     const Object& object;
     std::vector<Part> held;
-    Pose centre;  ///< Of the solver's body, from the object.
+    Pose centre;                                 ///< Of the solver's body, from the object.
     std::unique_ptr<btCollisionShape> assembly;  ///< Null when the one part's shape serves as it is.
     std::unique_ptr<btRigidBody> solid;
     unsigned seenVersion = 0;

@@ -18,7 +18,8 @@ public:
         const int pieces = static_cast<int>(std::ceil(length * 2));
         for (int i = 0; i < pieces; ++i) {
             const float direction = glm::radians(heading + degrees * (i + 0.5f) / pieces);
-            points.push_back(points.back() + Vec2{std::cos(direction), std::sin(direction)} * (length / pieces));
+            points.push_back(points.back() +
+                             Vec2{std::cos(direction), std::sin(direction)} * (length / pieces));
         }
         heading += degrees;
         return *this;
@@ -55,8 +56,10 @@ protected:
         return deck;
     }
 
-    /// Holds the buttons, named between blanks, for that long.
-    void hold(std::string_view buttons, float seconds) { play(fmt::format("hold {} {}", buttons, seconds)); }
+    /// Holds the buttons, named between blanks, for that long. They stay down until the next call.
+    void hold(std::string_view buttons, float seconds) {
+        play(fmt::format("{} {} {}", buttons.empty() ? "wait" : "hold", buttons, seconds));
+    }
 
     /// Holds the buttons and calls `watch` after each step's physics.
     void hold(std::string_view buttons, float seconds, std::function<void()> watch) {
@@ -66,7 +69,7 @@ protected:
         };
         Watcher& watcher = scene::create("Watcher").add<Watcher>();
         watcher.work = std::move(watch);
-        buttons.empty() ? wait(seconds) : hold(buttons, seconds);
+        hold(buttons, seconds);
         watcher.setEnabled(false);
     }
 

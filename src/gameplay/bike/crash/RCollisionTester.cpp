@@ -21,7 +21,8 @@ constexpr float cameraSeconds = 2;
 void makeSolid(const Object& collider) {
     const Ref<Object> part = collider.parent();
     const Ref<Object> piece = part ? part->parent() : nullptr;
-    if (const auto converter = piece ? piece->get<CollisionConverter>() : nullptr) converter->ConvertCollisionTo3D();
+    if (const auto converter = piece ? piece->get<CollisionConverter>() : nullptr)
+        converter->ConvertCollisionTo3D();
 }
 
 }  // namespace
