@@ -15,7 +15,7 @@ class AudioSource;
 class SoundManager final : public Behaviour {
 public:
     /// The numbers of the clips in a level; templates/core/SoundManager.xml has the lists.
-    enum Source1Clip { winJingle = 0, failJingle = 1 };
+    enum Source1Clip { winJingle = 0, failJingle = 1, countdownBeep = 2 };
     enum Source2Clip { splash, crash, landing, bounce, chainBreak, coin, savePoint, bomb, fire };
     enum Source3Clip { fireworks = 0 };
     enum Source4Clip { engineLoop = 1 };

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(Sound, PlaysClipsByNumberAndNothingForOtherNumbers) {
     SoundManager& sound = *SoundManager::obj;
-    for (const int number : {-1, 2}) sound.PlaySource1Clip(number, 0);
+    for (const int number : {-1, 3}) sound.PlaySource1Clip(number, 0);
     EXPECT_EQ(playing("Jingles"), "");
 
     const std::pair<int, const char*> effects[] = {

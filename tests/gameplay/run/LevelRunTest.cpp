@@ -17,7 +17,8 @@ protected:
     LevelRunRules() { session.overlay(projectFile("tests/journeys/run/course")); }
 
     void enter(int world, int level) {
-        play(fmt::format("set SelectWorld_KN.selectedWorld {}\nset Menu_Kovrin.IsMultiPlayer {}", world, world > 2));
+        play(fmt::format("set SelectWorld_KN.selectedWorld {}\nset Menu_Kovrin.IsMultiPlayer {}", world,
+                         world > 2));
         play(fmt::format("set LevelSelection_Kovrin.SelectedLevel {}", level));
         LevelsManager::levelToLoad = level - 1;
         load("1GamePlay");
@@ -39,7 +40,8 @@ TEST_F(LevelRunRules, OnlyTheHighestOpenLevelOfAWorldPaysAndUnlocks) {
         int world, level, openBefore, openAfter, coins;
         const char* score;
     };
-    for (const Case& run : {Case{1, 3, 3, 4, 2000, "2000"}, {1, 2, 4, 4, 0, "1500"}, {2, 15, 15, 16, 2000, "8000"}}) {
+    for (const Case& run :
+         {Case{1, 3, 3, 4, 2000, "2000"}, {1, 2, 4, 4, 0, "1500"}, {2, 15, 15, 16, 2000, "8000"}}) {
         const char* key = run.world == 1 ? "levelsUnlocked_WA" : "levelsUnlocked_WB";
         SettingsStore::setInt(key, run.openBefore);
         const int coinsBefore = StoreManager::GetCoins();
@@ -115,7 +117,7 @@ TEST_F(LevelRunRules, ARaceEndsWithItsJinglesAlone) {
     finish();
     EXPECT_EQ(heard("Jingles"), "music/win");
     wait(2);
-    EXPECT_TRUE(GameController::isLevelCompleted);
+    EXPECT_TRUE(*GameController::isLevelCompleted);
     EXPECT_FALSE(SettingsStore::has("totalScore_KN"));
     EXPECT_EQ(StoreManager::GetCoins(), 0);
     play("expect shown:ResultPage false\ntap LeaveRace\ntap LeavePage/Yes\nuntil scene 2GlidmorMenu");
@@ -167,7 +169,8 @@ TEST_F(LevelRunRules, HintsShowInTurnAndOnlyInTheFirstLevel) {
 TEST_F(LevelRunRules, PickupsAnswerOnlyToTheirPartOfTheBikeAndOnlyOnce) {
     const auto touch = [](const char* pickup, std::initializer_list<const char*> parts) {
         Object& own = object(pickup);
-        for (const char* part : parts) notify(own, &Behaviour::onTriggerEnter2D, Contact{own, scene::create(part)});
+        for (const char* part : parts)
+            notify(own, &Behaviour::onTriggerEnter2D, Contact{own, scene::create(part)});
     };
     enter(1, 1);
     Object& level = *LevelsManager::mee->gob;
