@@ -1,0 +1,124 @@
+#include "ridesearch/Attempt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "gameplay/bike/BikeUpgrade.h"
+#include "gameplay/camera/SmoothFollowCs.h"
+#include "gameplay/run/GainCoinScript.h"
+#include "gameplay/run/GameController.h"
+#include "platform/input/Controls.h"
+#include "platform/scene/Scene.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace ridgerun {
+namespace {
+
+constexpr float longestCountdown = 15;
+/// A place counts as reached once the bike has lived this many moves longer.
+constexpr int movesToSurvive = 3;
+/// A bike that accelerates within this of gravity is in free fall.
+constexpr float freeFallMargin = 2.5f;
+/// More than a loop's radius, so that a coin at its top is not given up too soon.
+constexpr float coinLeftBehind = 14;
+
+float pitchOf(const Object& bike) { return glm::degrees(std::atan2(bike.right().y, bike.right().x)); }
+
+std::vector<Vec3> savePointPlaces() {
+    std::vector<Vec3> places;
+    scene::top().walk([&](Object& object) {
+        if (object.name == "SavePointShape") places.push_back(object.position());
+    });
+    std::ranges::sort(places, {}, &Vec3::x);
+    return places;
+}
+
+}  // namespace
+
+Attempt::Attempt(const Course& level, const Conditions& conditions, const Session::Options& device)
+    : played(level), needsCoins(conditions.needsCoins), session(device) {
+    // Copies of this process go their own ways, and must not write to one file.
+    SettingsStore::stopSaving();
+    run(played.preamble());
+    savePoints = static_cast<int>(savePointPlaces().size());
+    if (conditions.savePoint > 0) startAtSavePoint(conditions.savePoint);
+    for (const auto& coin : scene::allComponents<GainCoinScript>()) coins.emplace_back(coin->object());
+    run(played.generation().opening);
+
+    do {
+        if (record.seconds() > longestCountdown) throw Fault{"the riding buttons never came up"};
+        hands.rest(Ride::framesPerMove);
+        ++record.length;
+        run("wait 0");  // Throws if the game has reported a fault.
+    } while (!canRide());
+    bike = SmoothFollowCs::mee->player;
+    for (Moment& moment : std::span{record.all}.first(record.moments().size())) moment.position = bike->position();
+
+    const float setOff = record.seconds() + conditions.phase;
+    while (record.seconds() < setOff && record.end == Ride::End::open) play({});
+}
+
+void Attempt::run(std::string_view lines) {
+    std::istringstream stream{std::string{lines}};
+    script.run(stream, played.name());
+}
+
+void Attempt::startAtSavePoint(int number) {
+    if (number > savePoints) throw Fault{"{} has only {} save points", played.name(), savePoints};
+    GameController::savepoint = savePointPlaces()[static_cast<std::size_t>(number - 1)];
+    run(played.preamble());
+}
+
+bool Attempt::canRide() const {
+    return !BikeUpgrade::IsGamePaused && controls::locate(played.generation().forward).reachable();
+}
+
+void Attempt::play(Move move) {
+    const auto buttons = played.buttonsOf(move);
+    hands.hold(buttons, Ride::framesPerMove - 1);
+    const Vec2 position = bike->position();
+    const float pitch = pitchOf(*bike);
+    hands.hold(buttons, 1);
+
+    const Moment moment = observe(move, position, pitch);
+    record.all.at(static_cast<std::size_t>(record.length++)) = moment;
+    if (const auto faults = session.takeFaults(); !faults.empty()) throw Fault{"{}", faults.front()};
+    judge();
+}
+
+Moment Attempt::observe(Move move, Vec2 earlierPosition, float earlierPitch) const {
+    Moment now{.move = move, .position = bike->position(), .pitch = pitchOf(*bike)};
+    now.velocity = (now.position - earlierPosition) / frame::step;
+    now.spin = turnBetween(earlierPitch, now.pitch) / frame::step;
+    const Vec2 acceleration = (now.velocity - record.last().velocity) / Ride::secondsPerMove;
+    now.airborne = glm::distance(acceleration, {0, -played.generation().gravity}) < freeFallMargin;
+    return now;
+}
+
+void Attempt::judge() {
+    if (played.hasCrashed()) {
+        record.end = Ride::End::crashed;
+        return;
+    }
+    const auto moments = record.moments();
+    const int proven = std::max(0, record.length - 1 - movesToSurvive);
+    const Moment& then = moments[static_cast<std::size_t>(proven)];
+    if (!then.airborne && then.position.x > moments[static_cast<std::size_t>(record.furthest)].position.x) {
+        record.furthest = proven;
+    }
+
+    const auto isLeftBehind = [&](const Ref<Object>& coin) {
+        return coin && (played.isFinished() || coin->position().x + coinLeftBehind < record.last().position.x);
+    };
+    record.coins = static_cast<int>(std::ranges::count(coins, Ref<Object>{}));
+    if (needsCoins && std::ranges::any_of(coins, isLeftBehind)) {
+        record.end = Ride::End::missedCoin;
+    } else if (played.isFinished()) {
+        record.end = Ride::End::finished;
+    } else if (record.length == Ride::mostMoves) {
+        giveUp();
+    }
+}
+
+}  // namespace ridgerun

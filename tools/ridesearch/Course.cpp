@@ -1,0 +1,90 @@
+#include "ridesearch/Course.h"
+
+#include <fmt/format.h>
+
+#include "driver/BadScript.h"
+#include "gameplay/bike/RBike.h"
+#include "gameplay/run/GameController.h"
+#include "platform/base/Strings.h"
+#include "platform/physics2d/Physics2D.h"
+OLDINCLUDES
+
+namespace ridgerun {
+namespace {
+
+constexpr int firstRaceWorld = 3;
+constexpr int lastWorld = 5;
+
+constexpr Course::Generation current{
+    .forward = "ForwardInput",
+    .backward = "BackwardInput",
+    .leanBack = "LeftLean",
+    .leanForward = "RightLean",
+    .opening = "",
+    .verdict = "expect GameController.isLevelCompleted true\nexpect RBike.holded 0\n",
+    .gravity = physics2d::gravity,
+    .keepsLean = true,
+};
+
+constexpr Course::Generation older{
+    .forward = "Accel",
+    .backward = "Brake",
+    .leanBack = "Left",
+    .leanForward = "Right",
+    .opening = "wait 0.3\ntap Skip\n",
+    .verdict = "expect Finishblast.isfinished true\nexpect Motorcycle_Controller.crash false\n",
+    .gravity = 9.81f,
+    .keepsLean = false,
+};
+
+}  // namespace
+
+Course::Course(std::string_view levelName) {
+    const auto halves = strings::split(levelName, '-');
+    const bool isOld = halves.front() == "old";
+    world = isOld ? 0 : strings::toInt(halves.front()).value_or(0);
+    level = halves.size() == 2 ? strings::toInt(halves.back()).value_or(0) : 0;
+    if (level < 1 || (!isOld && (world < 1 || world > lastWorld))) {
+        throw BadScript{"\"{}\" is not a level such as 2-07 or old-11", levelName};
+    }
+    title = fmt::format("{}-{:02}", halves.front(), level);
+}
+
+const Course::Generation& Course::generation() const { return isOlder() ? older : current; }
+
+std::string Course::preamble() const {
+    if (isOlder()) return fmt::format("set Menu.Levelnumber {0}\nscene LEVEL{0}\n", level);
+    return fmt::format(
+        "set Menu_Kovrin.IsMultiPlayer {}\nset SelectWorld_KN.selectedWorld {}\n"
+        "set LevelSelection_Kovrin.SelectedLevel {}\nset LevelsManager.levelToLoad {}\nscene 1GamePlay\n",
+        world >= firstRaceWorld, world, level, level - 1);
+}
+
+std::vector<std::string> Course::buttonsOf(Move move) const {
+    const Generation& names = generation();
+    std::vector<std::string> buttons;
+    if (move.throttle != 0) buttons.emplace_back(move.throttle > 0 ? names.forward : names.backward);
+    if (move.lean != 0) buttons.emplace_back(move.lean > 0 ? names.leanForward : names.leanBack);
+    return buttons;
+}
+
+std::string Course::scriptOf(const Ride& ride) const {
+    std::string script = fmt::format("# Found by: build/ridesearch {}\n{}", title, generation().opening);
+    const auto moments = ride.moments();
+    for (std::size_t first = 0, end = 0; first < moments.size(); first = end) {
+        while (end < moments.size() && moments[end].move == moments[first].move) ++end;
+        const auto buttons = buttonsOf(moments[first].move);
+        const std::string command = buttons.empty() ? "wait" : fmt::format("hold {}", fmt::join(buttons, " "));
+        script += fmt::format("{} {:.2f}\n", command, static_cast<float>(end - first) * Ride::secondsPerMove);
+    }
+    return script;
+}
+
+bool Course::isFinished() const { return isOlder() ? OLDFINISHED : *GameController::isLevelCompleted; }
+
+bool Course::hasCrashed() const {
+    if (isOlder()) return OLDCRASH;
+    return RBike::obj && (RBike::obj->holded != RBike::riding || RBike::obj->isRegenerating);
+}
+
+}  // namespace ridgerun

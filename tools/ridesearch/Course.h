@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ridesearch/Ride.h"
+
+namespace ridgerun {
+
+/// A level as its proof ride names it, "2-07" or "old-11", and the scripts that begin and end a ride of it.
+class Course {
+public:
+    /// What the two generations of the game do differently.
+    struct Generation {
+        std::string_view forward, backward, leanBack, leanForward;
+        std::string_view opening;  ///< The first lines of every ride.
+        std::string_view verdict;  ///< The lines that pass after a clean finish.
+        float gravity;
+        bool keepsLean;  ///< A lean or throttle lasts until every finger is lifted.
+    };
+
+    /// Throws `BadScript` for anything but a level's name.
+    explicit Course(std::string_view levelName);
+
+    const std::string& name() const { return title; }
+    bool isOlder() const { return world == 0; }
+    const Generation& generation() const;
+    std::filesystem::path rideFile() const { return "tests/rides/" + title + ".play"; }
+
+    /// The lines that load it.
+    std::string preamble() const;
+    std::vector<std::string> buttonsOf(Move move) const;
+    /// The ride as playtest lines.
+    std::string scriptOf(const Ride& ride) const;
+
+    // These look at the loaded scene.
+
+    bool isFinished() const;
+    bool hasCrashed() const;
+
+private:
+    std::string title;
+    int world = 0;
+    int level = 0;
+};
+
+}  // namespace ridgerun

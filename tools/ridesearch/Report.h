@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "ridesearch/Ride.h"
+
+/// Rides in words, for the level that is loaded.
+namespace ridgerun::report {
+
+/// "finished in 24.3 s", or how and where it ended, with the line of the level's file.
+std::string outcome(const Ride& ride);
+
+/// The level word by word, with the ride's time and speed at the end of each, and then its flights.
+std::string layout(const Ride& ride);
+
+}  // namespace ridgerun::report
