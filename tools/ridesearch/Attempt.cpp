@@ -53,7 +53,8 @@ Attempt::Attempt(const Course& level, const Conditions& conditions, const Sessio
         run("wait 0");  // Throws if the game has reported a fault.
     } while (!canRide());
     bike = SmoothFollowCs::mee->player;
-    for (Moment& moment : std::span{record.all}.first(record.moments().size())) moment.position = bike->position();
+    for (Moment& moment : std::span{record.all}.first(record.moments().size()))
+        moment.position = bike->position();
 
     const float setOff = record.seconds() + conditions.phase;
     while (record.seconds() < setOff && record.end == Ride::End::open) play({});
@@ -109,7 +110,8 @@ void Attempt::judge() {
     }
 
     const auto isLeftBehind = [&](const Ref<Object>& coin) {
-        return coin && (played.isFinished() || coin->position().x + coinLeftBehind < record.last().position.x);
+        return coin &&
+               (played.isFinished() || coin->position().x + coinLeftBehind < record.last().position.x);
     };
     record.coins = static_cast<int>(std::ranges::count(coins, Ref<Object>{}));
     if (needsCoins && std::ranges::any_of(coins, isLeftBehind)) {

@@ -12,6 +12,8 @@ struct Conditions {
     int savePoint = 0;  ///< A standing start there, counted from 1; 0 is the level's start.
     float phase = 0;    ///< Seconds that the traps have run when the bike sets off.
     bool needsCoins = false;
+
+    bool operator==(const Conditions&) const = default;
 };
 
 /// The real game with a level loaded, played one move at a time through the riding buttons.

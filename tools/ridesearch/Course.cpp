@@ -5,9 +5,10 @@
 #include "driver/BadScript.h"
 #include "gameplay/bike/RBike.h"
 #include "gameplay/run/GameController.h"
+#include "legacy/gameplay3d/Finishblast.h"
+#include "legacy/gameplay3d/Motorcycle_Controller.h"
 #include "platform/base/Strings.h"
 #include "platform/physics2d/Physics2D.h"
-OLDINCLUDES
 
 namespace ridgerun {
 namespace {
@@ -74,16 +75,19 @@ std::string Course::scriptOf(const Ride& ride) const {
     for (std::size_t first = 0, end = 0; first < moments.size(); first = end) {
         while (end < moments.size() && moments[end].move == moments[first].move) ++end;
         const auto buttons = buttonsOf(moments[first].move);
-        const std::string command = buttons.empty() ? "wait" : fmt::format("hold {}", fmt::join(buttons, " "));
+        const std::string command =
+            buttons.empty() ? "wait" : fmt::format("hold {}", fmt::join(buttons, " "));
         script += fmt::format("{} {:.2f}\n", command, static_cast<float>(end - first) * Ride::secondsPerMove);
     }
     return script;
 }
 
-bool Course::isFinished() const { return isOlder() ? OLDFINISHED : *GameController::isLevelCompleted; }
+bool Course::isFinished() const {
+    return isOlder() ? *Finishblast::isfinished : *GameController::isLevelCompleted;
+}
 
 bool Course::hasCrashed() const {
-    if (isOlder()) return OLDCRASH;
+    if (isOlder()) return Motorcycle_Controller::crash;
     return RBike::obj && (RBike::obj->holded != RBike::riding || RBike::obj->isRegenerating);
 }
 

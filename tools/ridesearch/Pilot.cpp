@@ -19,24 +19,25 @@ std::int8_t signBeyond(float value, float margin) { return value > margin ? 1 : 
 
 }  // namespace
 
-void Pilot::followWhims(Random& chance) {
+void Pilot::followWhims(Random& chance, int longest) {
     const auto anySign = [&] { return static_cast<std::int8_t>(chance.integer(-1, 2)); };
     const auto anyPitch = [&] { return chance.real(-45, 45); };
+    const auto movesUpTo = [&](int most) { return chance.integer(1, std::min(most, longest) + 1); };
     for (int whims = chance.integer(1, 4); whims > 0; --whims) {
         const int percent = chance.integer(0, 100);
         if (percent < 25) {
-            follow({.move = Move{anySign(), anySign()}}, chance.integer(1, 6));
+            follow({.move = Move{anySign(), anySign()}}, movesUpTo(5));
         } else if (percent < 45) {
-            follow({.pitch = anyPitch()}, chance.integer(2, 20));
+            follow({.pitch = anyPitch()}, movesUpTo(20));
         } else if (percent < 70) {
-            follow({.speed = chance.real(2, 16), .pitch = anyPitch() / 2}, chance.integer(3, 30));
+            follow({.speed = chance.real(2, 16), .pitch = anyPitch() / 2}, movesUpTo(30));
         } else if (percent < 88) {
-            stop();
-            follow({.move = Move{}}, chance.integer(0, longestWait));
+            stop(longest);
+            follow({.move = Move{}}, movesUpTo(longestWait));
         } else if (percent < 96) {
-            follow({.move = Move{}}, chance.integer(2, longestWait / 2));
+            follow({.move = Move{}}, movesUpTo(longestWait / 2));
         } else {
-            follow({.speed = -8}, chance.integer(5, 30));
+            follow({.speed = -8}, movesUpTo(30));
         }
     }
 }
@@ -56,9 +57,9 @@ void Pilot::followToTheEnd(const Wish& wish, int patience) {
     if (isOpen()) attempt.giveUp();
 }
 
-void Pilot::stop() {
+void Pilot::stop(int moves) {
     constexpr float crawl = 1.5f;
-    for (int moves = usualPatience; moves > 0 && attempt.ride().last().velocity.x > crawl; --moves) {
+    for (; moves > 0 && attempt.ride().last().velocity.x > crawl; --moves) {
         follow({.speed = 0}, 1);
     }
 }

@@ -13,7 +13,8 @@ public:
     explicit Pilot(Attempt& ridden) : attempt(ridden) {}
 
     /// Tries a few things at random: a pace, a stop, a wait, an angle in the air, a press of any buttons.
-    void followWhims(Random& chance);
+    /// None lasts more than `longest` moves.
+    void followWhims(Random& chance, int longest);
     /// Until the ride ends or gets no further.
     void rideOn();
     /// The same with nothing but the throttle.
@@ -28,7 +29,7 @@ private:
 
     void follow(const Wish& wish, int moves);
     void followToTheEnd(const Wish& wish, int patience);
-    void stop();
+    void stop(int moves);
     Move moveFor(const Wish& wish) const;
     /// What the bike still does from earlier presses.
     Move lingering() const;

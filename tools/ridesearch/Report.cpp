@@ -30,15 +30,18 @@ std::string placeOf(Vec2 position) {
 std::string flights(const Ride& ride) {
     std::string text;
     const auto moments = ride.moments();
-    for (auto from = moments.begin(); (from = std::ranges::find(from, moments.end(), true, &Moment::airborne)) != moments.end();) {
+    for (auto from = moments.begin();
+         (from = std::ranges::find(from, moments.end(), true, &Moment::airborne)) != moments.end();) {
         const auto to = std::ranges::find(from, moments.end(), false, &Moment::airborne);
         if (to - from >= shortestFlight) {
             const Moment& takeOff = *std::prev(from);
             const Moment& landing = *std::prev(to);
-            const auto top = std::ranges::max_element(from, to, {}, [](const Moment& m) { return m.position.y; });
-            text += fmt::format("flight from x {:.0f} at speed {:.0f}, up to y {:.1f}, down at x {:.0f} y {:.1f} with pitch {:.0f}\n",
-                                takeOff.position.x, glm::length(takeOff.velocity), top->position.y,
-                                landing.position.x, landing.position.y, landing.pitch);
+            const auto top =
+                std::ranges::max_element(from, to, {}, [](const Moment& m) { return m.position.y; });
+            text += fmt::format(
+                "flight from x {:.0f} at speed {:.0f}, up to y {:.1f}, down at x {:.0f} y {:.1f} with pitch {:.0f}\n",
+                takeOff.position.x, glm::length(takeOff.velocity), top->position.y, landing.position.x,
+                landing.position.y, landing.pitch);
         }
         from = to;
     }
@@ -51,7 +54,9 @@ std::string outcome(const Ride& ride) {
     if (ride.end == Ride::End::finished) {
         return fmt::format("finished {:.0f} units in {:.1f} s", ride.last().position.x, ride.seconds());
     }
-    const auto how = ride.end == Ride::End::crashed ? "crashed" : ride.end == Ride::End::stuck ? "stuck" : "left a coin behind";
+    const auto how = ride.end == Ride::End::crashed ? "crashed"
+                     : ride.end == Ride::End::stuck ? "stuck"
+                                                    : "left a coin behind";
     const Moment& furthest = ride.moments()[static_cast<std::size_t>(ride.furthest)];
     return fmt::format("got to {} at speed {:.0f}, then {} at x {:.0f}, y {:.1f}", placeOf(furthest.position),
                        glm::length(furthest.velocity), how, ride.last().position.x, ride.last().position.y);
@@ -62,8 +67,10 @@ std::string layout(const Ride& ride) {
     const auto moments = ride.moments();
     for (const auto& stone : milestones()) {
         const Vec2 end = stone.end.position;
-        text += fmt::format("{:4}  {:16} {:7.1f} {:6.1f} {:6.0f}", stone.line, stone.word, end.x, end.y, stone.end.heading);
-        const auto there = std::ranges::find_if(moments, [&](const Moment& m) { return m.position.x >= end.x; });
+        text += fmt::format("{:4}  {:16} {:7.1f} {:6.1f} {:6.0f}", stone.line, stone.word, end.x, end.y,
+                            stone.end.heading);
+        const auto there =
+            std::ranges::find_if(moments, [&](const Moment& m) { return m.position.x >= end.x; });
         if (there != moments.end()) {
             const float seconds = static_cast<float>(there - moments.begin() + 1) * Ride::secondsPerMove;
             text += fmt::format(" {:7.1f} {:6.1f}", seconds, glm::length(there->velocity));

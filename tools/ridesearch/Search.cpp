@@ -10,6 +10,7 @@ namespace {
 // How far before the leader's end a round may branch, in moves.
 constexpr int narrowestWindow = 12;
 constexpr int wideningPerRound = 2;
+constexpr int whimGrowth = 5;
 
 /// After this many rounds without gain the leader is taken to be in a dead end, and is dropped.
 constexpr int roundsToDeadEnd = 36;
@@ -21,7 +22,8 @@ float meritOf(const Ride& ride) {
     constexpr float finishing = 1e4f;
     constexpr float costOfAMove = 0.02f;
     if (ride.end == Ride::End::finished) return finishing - static_cast<float>(ride.length);
-    return ride.all[static_cast<std::size_t>(ride.furthest)].position.x - costOfAMove * static_cast<float>(ride.furthest);
+    return ride.all[static_cast<std::size_t>(ride.furthest)].position.x -
+           costOfAMove * static_cast<float>(ride.furthest);
 }
 
 }  // namespace
@@ -58,24 +60,29 @@ void Search::searchFromHere() {
 }
 
 void Search::followLeaderTo(int move) {
-    while (attempt.ride().length < move) attempt.play(progress->leader.moments()[attempt.ride().moments().size()].move);
+    while (attempt.ride().length < move)
+        attempt.play(progress->leader.moments()[attempt.ride().moments().size()].move);
 }
 
 void Search::playRound() {
-    Random chance{static_cast<std::uint64_t>(effort.seed) << 32 | static_cast<std::uint64_t>(progress->best.tries)};
+    Random chance{static_cast<std::uint64_t>(effort.seed) << 32 |
+                  static_cast<std::uint64_t>(progress->best.tries)};
     const int earliest = earliestBranch();
-    const int latest = std::max(earliest, std::min(progress->leader.furthest + 3, progress->leader.length - 1));
+    const int latest =
+        std::max(earliest, std::min(progress->leader.furthest + 3, progress->leader.length - 1));
     std::array<int, triesPerRound> branches{};
     for (int& branch : branches) branch = chance.integer(earliest, latest + 1);
     std::ranges::sort(branches);
 
+    // Short whims come first, so that a ride dawdles only where it must.
+    const int longestWhim = whimGrowth * (progress->fruitlessRounds + 1);
     processes::Copies copies{effort.jobs};
     for (std::size_t i = 0; i < branches.size(); ++i) {
         followLeaderTo(branches[i]);
         Random whims{chance.next()};
         copies.start([&] {
             Pilot pilot{attempt};
-            pilot.followWhims(whims);
+            pilot.followWhims(whims, longestWhim);
             pilot.rideOn();
             progress->round[i] = attempt.ride();
         });

@@ -22,7 +22,8 @@ public:
     };
 
     /// `start` itself is not played: copies of the process are.
-    Search(Attempt& start, Effort allowed) : attempt(start), effort(allowed), firstMove(start.ride().length) {}
+    Search(Attempt& start, Effort allowed)
+        : attempt(start), effort(allowed), firstMove(start.ride().length) {}
 
     Result run();
 

@@ -32,8 +32,9 @@ void writeRide(const Course& course, const Ride& ride) {
 
 Ride Tasks::find(Attempt& attempt, std::string_view label) const {
     const auto [ride, tries] = Search{attempt, effort}.run();
-    fmt::print("{}: {}{}; {} of {} coins; {} tries\n", label, isFinished(ride) ? "" : "FAILED: ",
-               report::outcome(ride), ride.coins, attempt.coinCount(), tries);
+    fmt::print("{}: {}{}; {} of {} coins; {} tries\n", label,
+               isFinished(ride) ? "" : "FAILED: ", report::outcome(ride), ride.coins, attempt.coinCount(),
+               tries);
     if (printsLayout) fmt::print("{}", report::layout(ride));
     return ride;
 }
@@ -52,7 +53,8 @@ bool Tasks::search(const Course& course) const {
 bool Tasks::holdThrottle(const Course& course) const {
     Attempt attempt{course, conditions, device};
     Pilot{attempt}.holdThrottle();
-    fmt::print("{} on the throttle alone: {}\n", labelOf(course, conditions), report::outcome(attempt.ride()));
+    fmt::print("{} on the throttle alone: {}\n", labelOf(course, conditions),
+               report::outcome(attempt.ride()));
     if (printsLayout) fmt::print("{}", report::layout(attempt.ride()));
     return isFinished(attempt.ride());
 }
@@ -64,7 +66,8 @@ bool Tasks::check(const Course& course) const {
     std::vector<Conditions> variations;
     {
         const Attempt level{course, {}, device};
-        for (int number = 1; number <= level.savePointCount(); ++number) variations.push_back({.savePoint = number});
+        for (int number = 1; number <= level.savePointCount(); ++number)
+            variations.push_back({.savePoint = number});
         for (const float phase : otherPhases) variations.push_back({.phase = phase});
         if (level.coinCount() > 0) variations.push_back({.needsCoins = true});
     }
@@ -97,9 +100,11 @@ bool Tasks::photograph(const Course& course) const {
     int taken = 0;
     for (const Moment& moment : ride.moments().subspan(attempt.ride().moments().size())) {
         attempt.play(moment.move);
-        const bool isDue = taken < shotCount - 1 && moment.position.x >= start + spacing * static_cast<float>(taken) - 1;
+        const bool isDue =
+            taken < shotCount - 1 && moment.position.x >= start + spacing * static_cast<float>(taken) - 1;
         if (!isDue && &moment != &ride.last()) continue;
-        attempt.photograph(shotFolder / fmt::format("{} {:02} x={:.0f}.png", course.name(), ++taken, moment.position.x));
+        attempt.photograph(shotFolder /
+                           fmt::format("{} {:02} x={:.0f}.png", course.name(), ++taken, moment.position.x));
     }
     return isFinished(ride);
 }

@@ -63,7 +63,8 @@ int main(int count, char** arguments) {
     try {
         const Invocation invocation = readArguments({arguments + 1, arguments + count});
         bool allWell = true;
-        for (const Course& course : invocation.courses) allWell &= (invocation.tasks.*invocation.task)(course);
+        for (const Course& course : invocation.courses)
+            allWell &= (invocation.tasks.*invocation.task)(course);
         return allWell ? 0 : 1;
     } catch (const std::exception& problem) {
         std::fflush(stdout);

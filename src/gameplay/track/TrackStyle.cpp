@@ -131,15 +131,16 @@ void addFittings(const Element& part, const Site& site) {
     }
 }
 
-void addBeam(Mesh& mesh, Color color, Vec3 from, Vec3 to, float thickness) {
-    Mesh beam = shapes::box({thickness, thickness, glm::distance(from, to)});
+void addBeam(Mesh& mesh, Color color, Vec3 from, Vec3 to, float radius) {
+    const shapes::Station ends[] = {{from, Vec2{radius}}, {to, Vec2{radius}}};
+    Mesh beam = shapes::sweep(shapes::roundSection(3), ends, false);
     beam.tint(color);
-    mesh.append(beam, compose((from + to) / 2.0f, lookRotation(to - from, zAxis), Vec3{1}));
+    mesh.append(beam);
 }
 
 /// Diagonals between two neighbouring posts, storey by storey, leaning left and right in turn.
 void addBraces(const Element& part, const Site& site, Vec2 left, Vec2 right, int bay) {
-    part.allowOnly("colors vary material z splay thickness storey");
+    part.allowOnly("colors vary material z splay radius storey");
     const Paint paint{part};
     const float storey = part.get<float>("storey");
     const auto onPost = [&](Vec2 top, float y, float side) {
@@ -150,7 +151,7 @@ void addBraces(const Element& part, const Site& site, Vec2 left, Vec2 right, int
         for (const float side : {-1.0f, 1.0f}) {
             const bool falls = ((bay + level) % 2 == 0) == (side < 0);
             addBeam(site.meshOf(part), paint.of(level, bay), onPost(left, falls ? y : y - storey, side),
-                    onPost(right, falls ? y - storey : y, side), part.get<float>("thickness"));
+                    onPost(right, falls ? y - storey : y, side), part.get<float>("radius"));
         }
     }
 }

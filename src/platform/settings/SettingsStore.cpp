@@ -72,6 +72,8 @@ public:
         if (values.erase(std::string{key}) > 0) unsaved.emplace(key);
     }
 
+    void stopSaving() { file.clear(); }
+
     void endFrame() {
         if (framesToNextTry == 0 || --framesToNextTry == 0) save();
     }
@@ -172,6 +174,8 @@ bool SettingsStore::has(std::string_view key) { return store->find(key) != nullp
 void SettingsStore::remove(std::string_view key) { store->remove(key); }
 
 void SettingsStore::open(const std::filesystem::path& folder) { store->open(folder); }
+
+void SettingsStore::stopSaving() { store->stopSaving(); }
 
 void SettingsStore::commit() { store->endFrame(); }
 

@@ -27,6 +27,9 @@ public:
     /// Throws `Fault` if another copy of the game holds it.
     static void open(const std::filesystem::path& folder);
 
+    /// For the rest of the launch, writes stay in memory.
+    static void stopSaving();
+
     /// Ends a frame. Writes that cannot be stored stay in memory and are tried again a second later.
     static void commit();
 };
