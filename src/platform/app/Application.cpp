@@ -70,6 +70,12 @@ void serveWindow() {
     application::setPaused(wasPaused);
 }
 
+void draw(float blend) {
+    display::beginFrame();
+    render::drawCameras(blend);
+    ui::draw();
+}
+
 }  // namespace
 
 Application::Application(Options options) {
@@ -134,12 +140,6 @@ void Application::tick() {
     SettingsStore::commit();
 }
 
-void Application::draw(float blend) {
-    display::beginFrame();
-    render::drawCameras(blend);
-    ui::draw();
-}
-
 void Application::show(float blend) {
     draw(blend);
     display::present();
@@ -200,6 +200,11 @@ void copyToClipboard(std::string_view text) {
 
 void keepScreenAwake() {
     if (launch->options.windowed) SDL_DisableScreenSaver();
+}
+
+std::string photograph(Rect region) {
+    draw(1);
+    return display::screenshot().png(region);
 }
 
 const std::filesystem::path& dataFolder() { return launch->options.dataFolder; }

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+
+#include "platform/base/Math.h"
 
 namespace ridgerun {
 
@@ -39,9 +42,6 @@ public:
     /// Ticks and draws at real speed until the player quits or `keepGoing`, asked after each tick, says no.
     void play(const std::function<bool()>& keepGoing = {});
     void saveScreenshot(const std::filesystem::path& file);
-
-private:
-    void draw(float blend);
 };
 
 /// What the game may ask of the launch that it runs in.
@@ -60,6 +60,9 @@ bool openLink(std::string_view address);
 void interceptLinks(std::function<void(std::string_view)> handler);
 void copyToClipboard(std::string_view text);
 void keepScreenAwake();
+
+/// Draws the game as it stands, unseen, and gives a region of the screen as the bytes of a PNG file.
+std::string photograph(Rect region);
 
 const std::filesystem::path& dataFolder();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <memory>
 
 #include "platform/base/Log.h"
@@ -156,12 +157,31 @@ Color Screenshot::at(int x, int y) const {
     return {channel(0), channel(1), channel(2), 1};
 }
 
-void Screenshot::savePng(const std::filesystem::path& file) const {
+std::string Screenshot::png(Rect region) const {
+    const glm::ivec2 whole{width, height};
+    const glm::ivec2 low = glm::clamp(glm::ivec2{region.corner()}, glm::ivec2{0}, whole);
+    const glm::ivec2 high = glm::clamp(glm::ivec2{region.corner() + region.size()}, low, whole);
+    const glm::ivec2 size = high - low;
+    if (size.x == 0 || size.y == 0) return {};
+
+    char* topLeft = const_cast<char*>(rgba.data()) + ((height - high.y) * width + low.x) * bytesPerPixel;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(rgba.data()), width, height, 8 * bytesPerPixel,
-                                           width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(topLeft, size.x, size.y, 8 * bytesPerPixel, width * bytesPerPixel,
+                                           SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) giveUp("Cannot save " + file.string());
+
+    constexpr std::size_t roomForHeaders = 1024;
+    std::string bytes(2 * rgba.size() + roomForHeaders, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) giveUp("Cannot encode a picture");
+    return bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
+}
+
+void Screenshot::savePng(const std::filesystem::path& file) const {
+    std::ofstream out{file, std::ios::binary};
+    out << png({0, 0, static_cast<float>(width), static_cast<float>(height)}) << std::flush;
+    if (!out) throw Fault{"Cannot save {}", file.string()};
 }
 
 }  // namespace ridgerun::display

@@ -43,6 +43,8 @@ struct Screenshot {
 
     /// From the bottom left, as on the screen.
     Color at(int x, int y) const;
+    /// A PNG file of the part that lies in `region`; empty if none does.
+    std::string png(Rect region) const;
     /// Throws a `Fault` when the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
 };

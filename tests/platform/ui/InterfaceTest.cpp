@@ -1,0 +1,166 @@
+#include "platform/app/Application.h"
+#include "platform/input/Controls.h"
+#include "platform/input/Events.h"
+#include "platform/render/Display.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollBar.h"
+#include "support/Launch.h"
+
+namespace ridgerun {
+namespace {
+
+class Interface : public Launch {
+protected:
+    Interface() {
+        Button::setClickSound([this] { ++clicks; });
+    }
+
+    void canvas(std::string_view xml) { build(fmt::format("<object><Canvas/>{}</object>", xml)); }
+
+    static display::Screenshot picture() {
+        display::beginFrame();
+        ui::draw();
+        return display::screenshot();
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(Interface, KeepsAnchoredThingsInTheirCornersOnEveryScreen) {
+    canvas(R"(<object name="Corner" anchor="top-right" pos="-100 -50" size="80"/>
+              <object name="Hidden" active="false" anchor="left" pivot="left" size="200 40">
+                <object name="End" anchor="right"/></object>)");
+    const struct {
+        glm::ivec2 screen;
+        Vec3 corner, end;
+    } cases[] = {
+        {{1280, 720}, {1180, 670, 0}, {200, 360, 0}},
+        {{1024, 768}, {944, 728, 0}, {160, 384, 0}},
+        {{2520, 1080}, {2370, 1005, 0}, {300, 540, 0}},
+    };
+    for (const auto& [screen, corner, end] : cases) {
+        display::useOffscreen(screen.x, screen.y);
+        frames(1);
+        EXPECT_THAT(object("Corner").position(), IsNear(corner));
+        EXPECT_THAT(object("End").position(), IsNear(end));
+        EXPECT_THAT(object("Corner").localPosition(), IsNear(Vec3{-100, -50, 0}));
+    }
+}
+
+TEST_F(Interface, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
+    canvas(R"(<object name="Go" size="200"><Button/><object size="50"><Panel/></object></object>)");
+    play("tap Go\n drag 0.5 0.5 0.9 0.9 0.1\n drag 0.9 0.9 0.5 0.5 0.1");
+    EXPECT_EQ(clicks, 1);
+
+    application::setPaused(true);
+    play("tap 0.55 0.55");
+    EXPECT_EQ(clicks, 2);
+
+    component<Button>("Go").interactable = false;
+    play("tap Go");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(controls::list().empty());
+}
+
+TEST_F(Interface, AKeyThatWasAlreadyDownDoesNotWorkANewPage) {
+    input::post(input::KeyDown{Key::Enter});
+    frames(1);
+    canvas(R"(<object size="200"><Button/><KeyBinding keys="Enter" takesHeldKey="false"/></object>)");
+    frames(2);
+    input::post(input::KeyUp{Key::Enter});
+    frames(2);
+    EXPECT_EQ(clicks, 0);
+    play("key Enter\n wait 0.1");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Interface, SaysWhyAnObjectCannotBeTapped) {
+    build(R"(<object><Canvas sortOrder="2"/><object name="Lid" pos="300 0" size="100"><Panel/></object></object>)");
+    canvas(R"(<object name="Off" active="false" size="80"><Button/></object>
+              <object name="Tiny" scale="0" size="80"><Button/></object>
+              <object name="Away" pos="0 1000" size="80"><Button/></object>
+              <object name="Under" pos="300 0" size="80"><Button/></object>
+              <object name="Page"><object name="Off" size="80"><Button/></object></object>
+              <object><Text text="Words stop nothing"/></object>)");
+    EXPECT_EQ(controls::locate(object("Tiny")).obstacle, "hidden");
+    EXPECT_EQ(controls::locate("Away").obstacle, "off screen");
+    EXPECT_THAT(controls::locate("Under").obstacle, testing::EndsWith("Lid"));
+    EXPECT_TRUE(controls::locate("Off").reachable());
+    EXPECT_FALSE(controls::locate("Lid/Off").reachable());
+    EXPECT_EQ(controls::list().size(), 1u);
+}
+
+TEST_F(Interface, DraggingAListScrollsItInsteadOfClicking) {
+    load("Gallery");
+    const auto& bar = component<ScrollBar>("Bar");
+    EXPECT_FALSE(controls::locate("Tile9").reachable());
+
+    play("drag 0.85 0.65 0.05 0.65 0.2\n wait 2");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(bar.value(), 1);
+    EXPECT_NEAR(controls::locate("Tile9").position.x, 1280 - 28 - 105, 0.1) << "it springs back to the end";
+
+    input::post(input::WheelTurn{1});
+    wait(2);
+    EXPECT_NEAR(controls::locate("Tile8").position.x, 1280 - 28 - 105 - 230 + 90, 2);
+    play("tap 0.05 0.454\n wait 0.1\n tap Tile1");
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Interface, AGridMakesRoomForClonesAndClosesGaps) {
+    canvas(R"(<object name="List" anchor="top-left" pivot="top-left"><Grid cell="100 50" gap="10" columns="2"/>
+                <object name="First"/><object name="Second"/></object>)");
+    Object& third = scene::clone(object("First"));
+    third.setParent(object("List"));
+    frames(1);
+    EXPECT_THAT(third.position(), IsNear(Vec3{50, 720 - 85, 0}));
+
+    object("Second").setActive(false);
+    frames(1);
+    EXPECT_THAT(third.position(), IsNear(Vec3{160, 720 - 25, 0}));
+}
+
+TEST_F(Interface, AFadeGivesATranslucentPanelItsOwnAlphaBack) {
+    canvas(R"(<Panel color="#000000"/><object name="Veil"><Panel color="#ffffff 0.5" opacity="0"/></object>)");
+    EXPECT_NEAR(picture().at(640, 360).r, 0, 0.01);
+    tween::fadeTo(object("Veil"), 1, {.time = 0.1f});
+    wait(0.2f);
+    EXPECT_NEAR(picture().at(640, 360).r, 0.5, 0.01);
+}
+
+TEST_F(Interface, DrawsFillsAndClips) {
+    canvas(R"(<Panel color="#000000"/>
+        <object pos="-400 0" size="200"><Panel fill="clockwise" fillAmount="0.7"/></object>
+        <object size="200"><Picture texture="ui/Hot" fit="stretch" fill="leftwards" fillAmount="0.25"/></object>
+        <object pos="400 0" size="100"><ScrollView content="Long"/><object name="Long" size="900 100"><Panel/></object></object>)");
+    const display::Screenshot shot = picture();
+    const std::tuple<int, int, bool> points[] = {
+        {290, 410, true}, {290, 310, true},  {190, 310, true},  {150, 355, false}, {190, 410, false},
+        {700, 360, true}, {680, 360, false}, {1085, 360, true}, {1095, 360, false},
+    };
+    for (const auto& [x, y, lit] : points) EXPECT_EQ(shot.at(x, y).r > 0.5f, lit) << x << " " << y;
+}
+
+TEST_F(Interface, TextStaysRightWhenItsAtlasOverflows) {
+    canvas(R"(<Panel color="#000000"/>
+        <repeat var="i" from="0" to="7"><object pos="0 2000">
+          <Text text="ABCDEFGHJKLMNOPQRSTUVWXYZ" size="{150 + 40 * i}" outline="{i}" shrink="false"/></object></repeat>
+        <object><Text text="I" size="300"/></object>)");
+    const display::Screenshot shot = picture();
+    EXPECT_GT(shot.at(640, 360).r, 0.99f);
+    EXPECT_LT(shot.at(700, 360).r, 0.01f);
+}
+
+TEST_F(Interface, ReportsAnUnknownIconOrFontWithItsLine) {
+    canvas(R"(<Icon glyph="no_such_thing"/>)");
+    expectFault("no icon \"no_such_thing\"");
+    canvas(R"(<Text font="scrawl"/>)");
+    expectFault("scrawl");
+}
+
+}  // namespace
+}  // namespace ridgerun
