@@ -15,7 +15,8 @@ protected:
     Object& fitBy(std::string_view rule, std::string_view camera = R"(<Camera orthographic="true"/>)") {
         return build(fmt::format(R"(<object name="Thing" pos="4 2 6" rot="40" scale="2">
             <UIResolutionSet><UIObjects MainObject="." {}/></UIResolutionSet>
-            <object tag="MainCamera">{}</object></object>)", rule, camera));
+            <object tag="MainCamera">{}</object></object>)",
+                                 rule, camera));
     }
 
     static constexpr float narrow = 1.333f / 1.778f;
@@ -32,7 +33,8 @@ TEST_F(ScreenFit, AppliesNoRuleAtTheDesignRatio) {
 TEST_F(ScreenFit, ScalesTheNamedComponentsByTheRatioLessTheRulesShare) {
     display::useOffscreen(1024, 768);
     EXPECT_THAT(fitBy("").position(), IsNear(Vec3{4 * narrow, 2, 6}));
-    EXPECT_THAT(fitBy(fmt::format(R"(direction="YZ" Multiply="{}")", narrow)).position(), IsNear(Vec3{4, 0, 0}));
+    EXPECT_THAT(fitBy(fmt::format(R"(direction="YZ" Multiply="{}")", narrow)).position(),
+                IsNear(Vec3{4, 0, 0}));
     EXPECT_THAT(fitBy(R"(transformPropery="SCALE" direction="XYZ")").localScale(), IsNear(Vec3{2 * narrow}));
     EXPECT_NEAR(fitBy(R"(transformPropery="ROTATION" direction="Z")").localEuler().z, 40 * narrow, 0.01);
 }
@@ -54,7 +56,8 @@ TEST_F(ScreenFit, SingleObjectsFollowTheLastFactorAcrossScenes) {
     display::useOffscreen(1024, 768);
     load("ScreenFit");
     load("Gallery");
-    const Object& wide = build(R"(<object pos="4 2"><adjustToScreen ShouldScale="true" scalexy="true"/></object>)");
+    const Object& wide =
+        build(R"(<object pos="4 2"><adjustToScreen ShouldScale="true" scalexy="true"/></object>)");
     const Object& both = build(R"(<object><adjustToScreen scalexy="true"/></object>)");
     frames(1);
     EXPECT_THAT(wide.position(), IsNear(Vec3{4 * narrow, 2, 0}));

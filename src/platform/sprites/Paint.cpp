@@ -17,6 +17,7 @@ using Loop = std::vector<Corner>;
 using Brush = std::function<Corner(Vec2)>;
 
 constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
+constexpr int mostSteps = 24;  ///< In a round corner.
 
 Brush solid(Color color) {
     return [color](Vec2 point) { return Corner{point, color}; };
@@ -66,7 +67,11 @@ public:
           radius(std::min(cutout.radius, halfThickness())),
           slant(cutout.slant) {}
 
-    bool isEmpty() const { return halfThickness() <= 0 || portion.amount <= 0; }
+    /// `reach` is how far beyond its edge anything is painted.
+    bool canBeSeen(float reach) const {
+        const Vec2 margin = Vec2{std::abs(slant) * rect.height / 2, 0} + reach;
+        return halfThickness() > 0 && portion.amount > 0 && batch.shows(grown(rect, margin));
+    }
 
     /// Begins `inset` inside the edge, and covers everything within unless it is `hollow`.
     void start(float inset, const Brush& brush, bool hollow = false) {
@@ -103,7 +108,9 @@ private:
         const float edgeRadius = std::min(radius + softness, halfThickness());
         const float loopRadius = edgeRadius > 0 ? std::max(edgeRadius - inset, 0.0f) : 0;
         const Vec2 reach = rect.size() / 2.0f - inset - loopRadius;
-        const int steps = std::min(static_cast<int>(std::ceil(std::sqrt(edgeRadius / halfPixel))), 24);
+        const float tolerance = halfPixel + softness / 2;
+        const int steps =
+            std::min(static_cast<int>(std::ceil(std::sqrt(edgeRadius / tolerance / 2))), mostSteps);
 
         Loop corners;
         constexpr Vec2 quadrants[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
@@ -161,7 +168,7 @@ void shadow(SpriteBatch& batch, Cutout cutout, const PanelLook& look, bool panel
 void panel(SpriteBatch& batch, Rect rect, const PanelLook& look, Color color, Portion portion) {
     const Cutout cutout{.whole = rect, .radius = look.radius, .slant = look.slant, .portion = portion};
     Shape shape{batch, cutout};
-    if (shape.isEmpty()) return;
+    if (!shape.canBeSeen(look.shadow + glm::length(look.shadowOffset))) return;
 
     const Color far = look.gradient.value_or(color);
     const Brush inside = [&](Vec2 point) {
@@ -184,7 +191,7 @@ void panel(SpriteBatch& batch, Rect rect, const PanelLook& look, Color color, Po
 
 void picture(SpriteBatch& batch, const Texture& texture, const Cutout& cutout, Color color) {
     Shape shape{batch, cutout, &texture};
-    if (shape.isEmpty()) return;
+    if (!shape.canBeSeen(0)) return;
 
     const Brush brush = [&](Vec2 point) {
         const Vec2 share = (point - cutout.whole.corner()) / cutout.whole.size();

@@ -134,6 +134,12 @@ SpriteBatch::Vertex SpriteBatch::vertexOf(const Corner& corner) const {
     return {pen.toScreen(corner.position), corner.uv, {bytes.x, bytes.y, bytes.z, bytes.w}};
 }
 
+bool SpriteBatch::shows(Rect rect) const {
+    const Rect screen{0, 0, display::size().x, display::size().y};
+    const Rect seen = overlap(pen.toScreen.bounds(rect), pen.clip.value_or(screen));
+    return seen.width > 0 && seen.height > 0;
+}
+
 void SpriteBatch::flush() {
     if (runs.empty()) return;
     const Vec2 halfScreen = display::size() / 2.0f;

@@ -37,6 +37,9 @@ public:
     void glyph(const Font& font, char32_t character, Vec2 baseline, float size, Color color,
                float outline = 0);
 
+    /// False when all of the rectangle falls outside the screen or the clip.
+    bool shows(Rect rect) const;
+
     void flush();
 
     Pen pen;

@@ -44,10 +44,10 @@ protected:
 };
 
 TEST_F(Input, ADoubleClickWithinOneFrameLosesNoEdge) {
-    for (const Event& event : {Event{FingerDown{7, {10, 10}}}, Event{FingerUp{7}}, Event{FingerDown{7, {20, 20}}},
-                               Event{FingerMove{7, {30, 20}}}}) {
-        post(event);
-    }
+    post(FingerDown{7, {10, 10}});
+    post(FingerUp{7});
+    post(FingerDown{7, {20, 20}});
+    post(FingerMove{7, {30, 20}});
     using enum TouchPhase;
     EXPECT_THAT(phasesOver(5), ElementsAre(Began, Ended, Began, Moved, Still));
 
@@ -75,8 +75,16 @@ TEST_F(Input, ThePointerIsTheFirstFingerAndLosingFocusLetsGoOfAll) {
 
 TEST_F(Input, AWindowsMouseCountsFromTheBottomAndIsNotDoubledByTouches) {
     SDL_Event event{};
-    event.button = {.type = SDL_MOUSEBUTTONDOWN, .timestamp = 0, .windowID = 0, .which = SDL_TOUCH_MOUSEID,
-                    .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .clicks = 1, .padding1 = 0, .x = 100, .y = 20};
+    event.button = {.type = SDL_MOUSEBUTTONDOWN,
+                    .timestamp = 0,
+                    .windowID = 0,
+                    .which = SDL_TOUCH_MOUSEID,
+                    .button = SDL_BUTTON_LEFT,
+                    .state = SDL_PRESSED,
+                    .clicks = 1,
+                    .padding1 = 0,
+                    .x = 100,
+                    .y = 20};
     postFromSdl(event);
     EXPECT_THAT(phasesOver(1), ElementsAre());
 
@@ -88,7 +96,8 @@ TEST_F(Input, AWindowsMouseCountsFromTheBottomAndIsNotDoubledByTouches) {
 }
 
 TEST_F(Input, TheWheelSpreadsTwoFingersThatPressNothing) {
-    const Ear& wall = (buildPedal(), object("Wall").add<Ear>());
+    buildPedal();
+    const Ear& wall = object("Wall").add<Ear>();
     post(Hover{{640, 360}});
     post(WheelTurn{2});
     float spread = 0;

@@ -38,7 +38,10 @@ TEST_F(Typesetting, AlignsAboutAPointAndKerns) {
 
 TEST(Utf8, SurvivesMalformedTextAndEditsByCharacter) {
     EXPECT_EQ(utf8::decode("aé€😀"), U"aé€😀");
-    EXPECT_EQ(utf8::decode("\x80" "a\xE2\x82" "b\xF7\xBF\xBF\xBF"), U"\uFFFDa\uFFFDb\uFFFD");
+    EXPECT_EQ(utf8::decode("\x80"
+                           "a\xE2\x82"
+                           "b\xF7\xBF\xBF\xBF"),
+              U"\uFFFDa\uFFFDb\uFFFD");
     EXPECT_EQ(utf8::edit("é€", "\bü12", 3), "éü1");
     EXPECT_EQ(utf8::edit("", "\b\b", 3), "");
 }

@@ -78,7 +78,8 @@ TEST_F(Interface, AKeyThatWasAlreadyDownDoesNotWorkANewPage) {
 }
 
 TEST_F(Interface, SaysWhyAnObjectCannotBeTapped) {
-    build(R"(<object><Canvas sortOrder="2"/><object name="Lid" pos="300 0" size="100"><Panel/></object></object>)");
+    build(
+        R"(<object><Canvas sortOrder="2"/><object name="Lid" pos="300 0" size="100"><Panel/></object></object>)");
     canvas(R"(<object name="Off" active="false" size="80"><Button/></object>
               <object name="Tiny" scale="0" size="80"><Button/></object>
               <object name="Away" pos="0 1000" size="80"><Button/></object>
@@ -112,7 +113,8 @@ TEST_F(Interface, DraggingAListScrollsItInsteadOfClicking) {
 }
 
 TEST_F(Interface, AGridMakesRoomForClonesAndClosesGaps) {
-    canvas(R"(<object name="List" anchor="top-left" pivot="top-left"><Grid cell="100 50" gap="10" columns="2"/>
+    canvas(
+        R"(<object name="List" anchor="top-left" pivot="top-left"><Grid cell="100 50" gap="10" columns="2"/>
                 <object name="First"/><object name="Second"/></object>)");
     Object& third = scene::clone(object("First"));
     third.setParent(object("List"));
@@ -125,7 +127,8 @@ TEST_F(Interface, AGridMakesRoomForClonesAndClosesGaps) {
 }
 
 TEST_F(Interface, AFadeGivesATranslucentPanelItsOwnAlphaBack) {
-    canvas(R"(<Panel color="#000000"/><object name="Veil"><Panel color="#ffffff 0.5" opacity="0"/></object>)");
+    canvas(
+        R"(<Panel color="#000000"/><object name="Veil"><Panel color="#ffffff 0.5" opacity="0"/></object>)");
     EXPECT_NEAR(picture().at(640, 360).r, 0, 0.01);
     tween::fadeTo(object("Veil"), 1, {.time = 0.1f});
     wait(0.2f);
@@ -139,7 +142,7 @@ TEST_F(Interface, DrawsFillsAndClips) {
         <object pos="400 0" size="100"><ScrollView content="Long"/><object name="Long" size="900 100"><Panel/></object></object>)");
     const display::Screenshot shot = picture();
     const std::tuple<int, int, bool> points[] = {
-        {290, 410, true}, {290, 310, true},  {190, 310, true},  {150, 355, false}, {190, 410, false},
+        {290, 410, true}, {290, 310, true},  {190, 310, true},  {150, 355, false},  {190, 410, false},
         {700, 360, true}, {680, 360, false}, {1085, 360, true}, {1095, 360, false},
     };
     for (const auto& [x, y, lit] : points) EXPECT_EQ(shot.at(x, y).r > 0.5f, lit) << x << " " << y;
