@@ -70,7 +70,10 @@ void Session::overlay(const fs::path& folder) { content::overlay(options.overlay
 
 void Session::passFrames(int count) {
     if (options.windowed && count > 0) return launch->play([&] { return --count > 0; });
-    for (; count > 0 && !application::hasQuit(); --count) launch->tick();
+    for (; count > 0 && !application::hasQuit(); --count) {
+        launch->tick();
+        if (afterFrame) afterFrame();
+    }
 }
 
 bool Session::hasLogged(std::string_view text) const {

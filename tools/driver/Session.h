@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,9 @@ public:
     const std::filesystem::path& profile() const { return *options.profile; }
 
     void passFrames(int count);
+    /// Called after each frame that passes without a window.
+    std::function<void()> afterFrame;
+
     /// Ends the launch and begins another with no scene loaded. The clock runs on.
     void relaunch();
 

@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+
+#include "driver/Script.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Render.h"
+#include "platform/scene/Scene.h"
+
+namespace ridgerun {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Draws after every frame, as the game does, and reports the typical and the slow ones.
+/// The target is a `median_ms` of at most 16 on a software rasteriser.
+class FrameTimer {
+public:
+    FrameTimer(Session& session, benchmark::State& state) : session(session), state(state) {
+        display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+        session.game().show();
+        last = Clock::now();
+        session.afterFrame = [this] { drawAndNote(); };
+    }
+
+    ~FrameTimer() {
+        session.afterFrame = nullptr;
+        if (const auto faults = session.takeFaults(); !faults.empty()) state.SkipWithError(faults[0].c_str());
+        state.counters["median_ms"] = percentile(milliseconds, 0.5);
+        state.counters["p95_ms"] = percentile(milliseconds, 0.95);
+        state.counters["triangles"] = percentile(triangles, 0.5);
+        state.counters["draws"] = percentile(draws, 0.5);
+    }
+
+private:
+    void drawAndNote() {
+        session.game().show();
+        const Clock::time_point before = std::exchange(last, Clock::now());
+        milliseconds.push_back(std::chrono::duration<double, std::milli>{last - before}.count());
+        triangles.push_back(static_cast<double>(render::statistics().triangles));
+        draws.push_back(static_cast<double>(render::statistics().draws));
+    }
+
+    static double percentile(std::vector<double>& values, double share) {
+        std::ranges::sort(values);
+        return values.empty() ? 0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size()))];
+    }
+
+    Session& session;
+    benchmark::State& state;
+    Clock::time_point last;
+    std::vector<double> milliseconds, triangles, draws;
+};
+
+/// A place's scenery alone, seen as a rider's camera would see it on a climb.
+void drawScenery(benchmark::State& state, const char* place, const char* sky) {
+    Session session{{}};
+    environment().sky = Sky::load(sky);
+    scene::instantiate(fmt::format("scenery/{}", place));
+    Object& camera = scene::create("Camera");
+    camera.tag = "MainCamera";
+    camera.add<Camera>();
+    camera.setEuler({12, 20, 0});
+
+    const FrameTimer timer{session, state};
+    for (auto _ : state) {
+        for (float x = 0; x < 400; x += 2) {
+            camera.setPosition({x, 4 + x / 20, -13});
+            session.passFrames(1);
+        }
+    }
+}
+
+/// The game itself: `setUp` is not timed, `play` is.
+void drawGame(benchmark::State& state, const std::string& setUp, const std::string& play) {
+    Session session{{}};
+    Script script{session};
+    const auto run = [&](const std::string& text) {
+        std::istringstream lines{text};
+        script.run(lines, "benchmark");
+    };
+    run(setUp);
+    const FrameTimer timer{session, state};
+    for (auto _ : state) run(play);
+}
+
+std::string level(int world, int number) {
+    return fmt::format(
+        "set Menu_Kovrin.IsMultiPlayer {}\nset SelectWorld_KN.selectedWorld {}\n"
+        "set LevelSelection_Kovrin.SelectedLevel {}\nset LevelsManager.levelToLoad {}\nscene 1GamePlay\nwait 0.5",
+        world > 2, world, number, number - 1);
+}
+
+const std::string ride = "key Up 6";
+
+void once(benchmark::internal::Benchmark* entry) { entry->Iterations(1)->Unit(benchmark::kSecond); }
+
+BENCHMARK_CAPTURE(drawScenery, canyon, "Canyon", "CanyonAfternoon")->Apply(once);
+BENCHMARK_CAPTURE(drawScenery, harbour, "Harbour", "HarbourDusk")->Apply(once);
+BENCHMARK_CAPTURE(drawScenery, forest, "Forest", "ForestMist")->Apply(once);
+BENCHMARK_CAPTURE(drawScenery, snow, "Snow", "SnowDay")->Apply(once);
+
+BENCHMARK_CAPTURE(drawGame, level_1_01, level(1, 1), ride)->Apply(once);
+BENCHMARK_CAPTURE(drawGame, level_1_03, level(1, 3), ride)->Apply(once);
+BENCHMARK_CAPTURE(drawGame, level_2_01, level(2, 1), ride)->Apply(once);
+BENCHMARK_CAPTURE(drawGame, race_4_01, level(4, 1), ride)->Apply(once);
+
+}  // namespace
+}  // namespace ridgerun
