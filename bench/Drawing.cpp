@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "driver/Script.h"
+#include "driver/Session.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Environment.h"
@@ -48,7 +49,8 @@ private:
 
     static double percentile(std::vector<double>& values, double share) {
         std::ranges::sort(values);
-        return values.empty() ? 0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size()))];
+        return values.empty() ? 0
+                              : values[static_cast<std::size_t>(share * static_cast<double>(values.size()))];
     }
 
     Session& session;

@@ -36,7 +36,9 @@ void rotateComponent::describe(Schema<rotateComponent>& schema) {
 }
 
 void rotateComponent::onStart() {
-    for (float* degrees : {&xx, &yy, &zz}) *degrees *= speed * frame::delta();
+    // Not `frame::delta()`: a start may fall inside a physics step.
+    const float frameTime = frame::step * frame::timeScale();
+    for (float* degrees : {&xx, &yy, &zz}) *degrees *= speed * frameTime;
 }
 
 }  // namespace ridgerun

@@ -21,9 +21,10 @@ protected:
 
     /// An unlit square of side 2.
     Object& square(std::string_view color, std::string_view object = "", std::string_view material = "") {
-        return build(fmt::format("<object {}><Renderer><material name='flat' shader='unlit' {}/>"
-                                 "<quad size='2 2' color='{}' material='flat'/></Renderer></object>",
-                                 object, material, color));
+        return build(
+            fmt::format("<object {}><Renderer><material name='flat' shader='unlit' {}/>"
+                        "<quad size='2 2' color='{}' material='flat'/></Renderer></object>",
+                        object, material, color));
     }
 
     Vec3 seenAt(Vec3 point, float blend = 1) {
@@ -88,8 +89,9 @@ TEST_F(Drawing, AnOwnMaterialChangesOneRendererOnly) {
 }
 
 TEST_F(Drawing, SunLampAndFogShadeASurface) {
-    build("<object><Environment ambientSky='#000000' ambientGround='#000000' fogDistance='1'/>"
-          "<Renderer><quad size='2 2'/></Renderer></object>");
+    build(
+        "<object><Environment ambientSky='#000000' ambientGround='#000000' fogDistance='1'/>"
+        "<Renderer><quad size='2 2'/></Renderer></object>");
     Object& sun = build("<object><Light kind='sun' color='#ff0000'/></object>");
     EXPECT_THAT(seenAt({}), Shows(red));
     sun.setEuler({0, 60, 0});
@@ -108,7 +110,8 @@ TEST_F(Drawing, AShadowLiesUnderItsCasterAndNotOnWhatIsAbove) {
     object("Eye").lookAt({});
     build("<object><Renderer><plane size='30 30'/></Renderer></object>");
     build("<object rot='90 0 0'><Light kind='sun' color='#404040'/></object>");
-    Object& caster = build("<object pos='0 3 0'><Shadow/><Renderer><box size='2 0.2 2'/></Renderer></object>");
+    Object& caster =
+        build("<object pos='0 3 0'><Shadow/><Renderer><box size='2 0.2 2'/></Renderer></object>");
     const Vec3 sunlit = seenAt({4, 0, 0});
     EXPECT_LT(seenAt({}).x, sunlit.x * 0.7f);
     EXPECT_THAT(seenAt({1.6f, 0, 0}), Shows(sunlit));
@@ -146,7 +149,8 @@ TEST_F(Drawing, StaticGeometryIsMergedAndCulledButLeavesMoversAlone) {
 
 TEST_F(Drawing, ALandscapeKnowsItsOwnSurface) {
     const Landscape& ramp = *build(R"(<object><Landscape from="0" to="40" step="8">
-        <contour z="0" y="0"/><contour z="10" y="10"/></Landscape></object>)").get<Landscape>();
+        <contour z="0" y="0"/><contour z="10" y="10"/></Landscape></object>)")
+                                 .get<Landscape>();
     EXPECT_NEAR(ramp.spotAt({13, 4})->height, 4, 1e-4);
     EXPECT_NEAR(angleBetween(ramp.spotAt({39, 9})->normal, yAxis), 45, 0.01);
     EXPECT_FALSE(ramp.spotAt({41, 4}));
@@ -154,8 +158,10 @@ TEST_F(Drawing, ALandscapeKnowsItsOwnSurface) {
 }
 
 TEST_F(Drawing, ParticlesFlyLiveOutTheirTimeAndCanBePlayedAgain) {
-    ParticleSystem& system = *build(R"(<object><ParticleSystem autoPlay="false" burst="3" rate="10" duration="0.5"
-        life="1" direction="1 0 0" spread="0" speed="8" shape="puff" colors="#00ff00"/></object>)").get<ParticleSystem>();
+    ParticleSystem& system =
+        *build(R"(<object><ParticleSystem autoPlay="false" burst="3" rate="10" duration="0.5"
+        life="1" direction="1 0 0" spread="0" speed="8" shape="puff" colors="#00ff00"/></object>)")
+             .get<ParticleSystem>();
     for (int round = 0; round < 2; ++round) {
         wait(2);
         EXPECT_EQ(system.particleCount(), 0);
