@@ -40,6 +40,7 @@ struct Launch {
     Application::Options options;
     std::function<void(std::string_view)> linkHandler;
     bool hasQuit = false;
+    Clock::time_point simulatedUntil{};  ///< Kept, so that playing a frame at a time keeps real speed too.
 };
 
 PerLaunch<Launch> launch;
@@ -146,12 +147,14 @@ void Application::show(float blend) {
 }
 
 void Application::play(const std::function<bool()>& keepGoing) {
-    Clock::time_point simulatedUntil = Clock::now();
+    Clock::time_point& simulatedUntil = launch->simulatedUntil;
+    if (simulatedUntil == Clock::time_point{}) simulatedUntil = Clock::now();
     while (!launch->hasQuit) {
         serveWindow();
         const Clock::time_point now = Clock::now();
         simulatedUntil = std::max(simulatedUntil, now - longestCatchUp);
-        for (; simulatedUntil <= now && !launch->hasQuit; simulatedUntil += tickLength) {
+        while (simulatedUntil <= now && !launch->hasQuit) {
+            simulatedUntil += tickLength;
             render::rememberPoses();
             tick();
             if (keepGoing && !keepGoing()) return;
