@@ -113,7 +113,7 @@ void AdManager::describe(Schema<AdManager>& schema) {
 bool AdManager::isWifi_OR_Data_Availble() { return web::isReachable(); }
 
 void AdManager::openStorePage(std::string_view packageId) {
-    application::openLink("market://details?id=" + web::escape(packageId));
+    application::openLink(fmt::format("market://details?id={}", packageId));
 }
 
 void AdManager::onCreate() {
