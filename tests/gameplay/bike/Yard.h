@@ -11,8 +11,7 @@
 namespace ridgerun {
 
 /// A riding line that starts level, 30 behind the bike.
-class Line {
-public:
+struct Line {
     /// Goes on for `length`, turning by `degrees` on the way, in pieces of half a unit.
     Line& go(float length, float degrees = 0) {
         const int pieces = static_cast<int>(std::ceil(length * 2));
@@ -56,21 +55,22 @@ protected:
         return deck;
     }
 
-    /// Holds the buttons, named between blanks, for that long. They stay down until the next call.
-    void hold(std::string_view buttons, float seconds) {
-        play(fmt::format("{} {} {}", buttons.empty() ? "wait" : "hold", buttons, seconds));
-    }
-
-    /// Holds the buttons and calls `watch` after each step's physics.
-    void hold(std::string_view buttons, float seconds, std::function<void()> watch) {
+    /// Plays lines of a script, and calls `look` in each frame after the physics.
+    void watch(const std::string& lines, std::function<void()> look) {
         struct Watcher final : Behaviour {
             void onUpdate() override { work(); }
             std::function<void()> work;
         };
         Watcher& watcher = scene::create("Watcher").add<Watcher>();
-        watcher.work = std::move(watch);
-        hold(buttons, seconds);
+        watcher.work = std::move(look);
+        play(lines);
         watcher.setEnabled(false);
+    }
+
+    /// Holds the buttons, named between blanks, for that long. They stay down until the next call.
+    void hold(std::string_view buttons, float seconds, std::function<void()> look = [] {}) {
+        if (!RBike::obj) frames(1);  // The bike brings the buttons when it starts.
+        watch(fmt::format("{} {} {}", buttons.empty() ? "wait" : "hold", buttons, seconds), std::move(look));
     }
 
     /// Puts the started bike there, in flight.

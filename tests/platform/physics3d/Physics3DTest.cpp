@@ -1,0 +1,94 @@
+#include "platform/physics3d/Physics3D.h"
+
+#include "platform/physics3d/Body3D.h"
+#include "platform/physics3d/Collider3D.h"
+#include "support/Launch.h"
+
+namespace ridgerun {
+namespace {
+
+class Physics3D : public Launch {
+protected:
+    /// A sheet without thickness at y = 0, taken from its renderer.
+    void buildSheet() {
+        build(R"(<object name="Sheet" layer="3"><Renderer><plane size="400 400"/></Renderer><MeshCollider3D/></object>)");
+    }
+};
+
+TEST_F(Physics3D, RaysFindEachShapeWhereItsObjectIsNow) {
+    buildSheet();
+    build(R"(<object name="Box" pos="0 1 0" scale="2"><BoxCollider3D/></object>
+             <object name="Ball" pos="4 1 0"><SphereCollider3D offset="0 1 0" trigger="true"/></object>
+             <object name="Pill" pos="8 3 0" rot="90"><CapsuleCollider3D axis="x" length="4"/></object>)");
+    const auto top = [](float x, physics3d::RayOptions options = {}) {
+        const RayHit hit = physics3d::raycast({{x, 5000, 0}, -yAxis}, options);
+        return hit ? fmt::format("{} {:.1f}", hit.object->name, std::abs(hit.point.y)) : "nothing";
+    };
+    EXPECT_EQ(top(0), "Box 2.0");
+    EXPECT_EQ(top(4), "Ball 2.5");
+    EXPECT_EQ(top(8), "Pill 5.0");
+    EXPECT_EQ(top(4, {.triggers = false}), "Sheet 0.0");
+    EXPECT_EQ(top(0, {.layers = Layers::only(3)}), "Sheet 0.0");
+    EXPECT_EQ(top(0, {.length = 4990}), "nothing");
+    EXPECT_EQ(physics3d::raycast({{0, 1.5f, 0}, -yAxis}).object->name, "Sheet");
+
+    object("Box").setPosition({20, 5, 0});
+    EXPECT_EQ(top(20), "Box 6.0");
+}
+
+TEST_F(Physics3D, AFastBodyStopsOnAThinSheetAndFallsAsleep) {
+    buildSheet();
+    build(R"(<object name="Stone" pos="0 3 0"><Body3D velocity="0 -90 0"/><SphereCollider3D radius="0.1"/></object>)");
+    wait(5);
+    EXPECT_NEAR(object("Stone").position().y, 0.1f, 0.03f);
+    EXPECT_TRUE(component<Body3D>("Stone").isAsleep());
+
+    component<Body3D>("Stone").addImpulse({0, 5, 0});
+    wait(0.5f);
+    EXPECT_NEAR(object("Stone").position().y, 1.37f, 0.1f);
+}
+
+TEST_F(Physics3D, LayersCanBeJoinedWhileTheirCollidersOverlap) {
+    buildSheet();
+    build(R"(<object name="Ghost" layer="9" pos="0 0.4 0"><Body3D useGravity="false"/><BoxCollider3D/></object>)");
+    physics3d::setLayersCollide(3, 9, false);
+    wait(0.5f);
+    EXPECT_NEAR(object("Ghost").position().y, 0.4f, 1e-3f);
+
+    physics3d::setLayersCollide(3, 9, true);
+    component<Body3D>("Ghost").useGravity = true;
+    wait(1);
+    EXPECT_NEAR(object("Ghost").position().y, 0.5f, 0.05f);
+}
+
+TEST_F(Physics3D, FrozenAxesAndTheSpinLimitHold) {
+    Body3D& body = *build(R"(<object><Body3D useGravity="false" angularDamping="0" frozenPosition="z" frozenRotation="x y"
+                                             maxAngularVelocity="4"/><BoxCollider3D/></object>)").get<Body3D>();
+    body.addImpulse({1, 0, 1});
+    body.addAngularImpulse({9, 9, 9});
+    frames(3);
+    EXPECT_THAT(body.velocity(), IsNear(xAxis));
+    EXPECT_THAT(body.angularVelocity(), IsNear(4.0f * zAxis));
+}
+
+TEST_F(Physics3D, AnExplosionFadesWithDistance) {
+    for (const auto& [x, speed] : {std::pair{-5.0f, -5.0f}, {8, 2}, {11, 0}}) {
+        Body3D& body = *build(R"(<object><Body3D useGravity="false"/></object>)").get<Body3D>();
+        body.object().setPosition(x * xAxis);
+        body.addExplosionForce(600, {}, 10);
+        frames(2);
+        EXPECT_THAT(body.velocity(), IsNear(speed * xAxis));
+    }
+}
+
+TEST_F(Physics3D, AConeJointLimitsTheSwingOfAMeshBody) {
+    build(R"(<object name="Rod" pos="1 0 0">
+               <Renderer><box size="2 0.2 0.2"/></Renderer><MeshCollider3D/>
+               <Body3D angularDamping="2"/><ConeJoint3D anchor="-1 0 0" axis="1 0 0" swing="40"/>
+             </object>)");
+    wait(3);
+    EXPECT_NEAR(angleBetween(object("Rod").right(), xAxis), 40, 4);
+}
+
+}  // namespace
+}  // namespace ridgerun
