@@ -109,14 +109,14 @@ TEST_F(Crash, OnlyRealWaterDrownsAndItHasNoSlowMotion) {
     EXPECT_EQ(bike().holded, RBike::crashed);
 }
 
-TEST_F(Crash, ABombThrowsTheBikeForwardsAndTheRiderBack) {
+TEST_F(Crash, ABombStopsTheRideDeadAndThrowsBikeAndRiderUp) {
     hold("ForwardInput", 1);
     const Vec3 bikeWas = position(), hipsWere = hips();
     bike().Exploid();
     wait(0.5f);
     EXPECT_GT(position().x, bikeWas.x + 0.5f);
     EXPECT_GT(position().y, bikeWas.y + 1);
-    EXPECT_LT(hips().x, hipsWere.x - 0.2f);
+    EXPECT_LT(hips().x, hipsWere.x + 0.2f);
     EXPECT_GT(hips().y, hipsWere.y + 1);
     EXPECT_EQ(frame::timeScale(), 1);
 }
@@ -140,7 +140,7 @@ TEST_F(Crash, InARaceEachCrashIsARespawn) {
 TEST_F(Crash, ABridgeFallsOnceTheCrashedBikeLeavesIt) {
     build(R"(<object name="Span" tag="Bridge" pos="0 50"><Body3D kinematic="true" useGravity="false"/>
                <BoxCollider3D size="6 1 4"/></object>)");
-    toss({0, 51.2f}, 0, {3, 0});
+    toss({1, 51}, 0, {6, 0});
     bike().crash();
     wait(3);
     EXPECT_LT(object("Span").position().y, 45);

@@ -125,8 +125,8 @@ TEST_F(Ride, LeaningInTheAirSavesALanding) {
     for (const auto& [buttons, outcome] : {std::pair{"LeftLean", RBike::riding}, {"", RBike::crashed}}) {
         load("BikeYard");
         layFlat();
-        toss({0, 6}, -85, {12, 5});
-        hold(buttons, 1);
+        toss({0, 7}, -105, {12, 6});
+        hold(buttons, 1.2f);
         hold("", 1.5f);
         EXPECT_EQ(bike().holded, outcome);
     }
@@ -172,7 +172,7 @@ TEST_F(Ride, APausedGameIgnoresTheButtons) {
 
 TEST_F(Ride, ItStartsAtTheSavePointWhereverItsSetStood) {
     GameController::savepoint = Vec3{120, 9, 0};
-    object("BikeSet").setPosition({7, 3, 0});
+    build(R"(<object use="bike/BikeSet" pos="7 3"/>)");
     frames(1);
     EXPECT_THAT(position(), IsNear(Vec3{120, 9, 0}, 0.02f));
     EXPECT_THAT(bike().frontwheel->object().position(), IsNear(Vec3{120.9f, 9, 0}, 0.05f));
@@ -180,6 +180,7 @@ TEST_F(Ride, ItStartsAtTheSavePointWhereverItsSetStood) {
 
 TEST_F(Ride, TheJoystickLayoutSwapsTheButtonsForAKnobThatLeans) {
     JoyStickTest::joystickActivated = true;
+    load("BikeYard");
     layFlat();
     EXPECT_FALSE(object("LeftLean").isActive());
     hold("LeanJoyStick", 0.1f);

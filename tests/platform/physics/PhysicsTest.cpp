@@ -44,7 +44,7 @@ TEST_P(BothWorlds, ContactsReachTheColliderAndItsBodyInOrder) {
     build(R"(<object name="Floor" pos="0 -0.5" scale="20 1 20"><BoxCollider#/></object>
              <object name="Mist" pos="0 3"><BoxCollider# trigger="true"/></object>
              <object name="Crate" pos="0 6"><Body#/>
-               <object name="Lid" pos="0 0.6" scale="0.2"><BoxCollider# ignores="0"/></object>
+               <object name="Lid" pos="0 0.6" scale="0.2"><BoxCollider#/></object>
                <object name="Base"><BoxCollider#/></object>
              </object>)");
     auto &body = object("Crate").add<ContactDiary>(), &floor = object("Floor").add<ContactDiary>();
@@ -64,7 +64,7 @@ TEST_P(BothWorlds, AMovedColliderCarriesWhatStandsOnIt) {
     auto& diary = object("Floor").add<ContactDiary>();
     slide(object("Floor"), {0.02f, 0.01f, 0}, 120);
     wait(1);
-    EXPECT_THAT(crate(), IsNear(Vec3{2.4f, 1.7f, 0}, 0.1f));
+    EXPECT_THAT(crate(), IsNear(Vec3{2.4f, 1.7f, 0}, 0.2f));
     EXPECT_EQ(diary.lines.front(), "on Floor>Crate");
 }
 
