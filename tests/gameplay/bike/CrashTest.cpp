@@ -13,7 +13,8 @@ class Crash : public Yard {
 protected:
     Crash() {
         lay(Line{}.go(200));
-        GameController::levelFailEvent.add({SmoothFollowCs::mee.get(), [this] { notices.push_back(frame::time()); }});
+        GameController::levelFailEvent.add(
+            {SmoothFollowCs::mee.get(), [this] { notices.push_back(frame::time()); }});
     }
 
     /// Returns in the frame in which the head touches down.
@@ -40,7 +41,8 @@ TEST_F(Crash, AHeadFirstLandingRunsItsStepsOnceAndOnTime) {
     wait(0.7f);
     EXPECT_EQ(frame::timeScale(), 1);
     EXPECT_FALSE(bike().crash());
-    play("call RBike.Exploid\n call RBike.ConvertBodyTo3D\n call RBike.ConvertAnimToPhyChar\n until RBike.holded 2");
+    play(
+        "call RBike.Exploid\n call RBike.ConvertBodyTo3D\n call RBike.ConvertAnimToPhyChar\n until RBike.holded 2");
     EXPECT_NEAR(frame::time() - crashTime, 2.2f, 0.05f);
 
     wait(6);
@@ -68,7 +70,8 @@ TEST_F(Crash, ClearingTheSetTakesAllItsPiecesAndTheSlowMotion) {
 }
 
 TEST_F(Crash, AtTopSpeedTheRagdollStaysWholeAndAboveTheDeck) {
-    const std::pair<float, Vec2> falls[]{{180, {17, -20}}, {-120, {17, -8}}, {130, {17, -25}}, {160, {-15, -4}}};
+    const std::pair<float, Vec2> falls[]{
+        {180, {17, -20}}, {-120, {17, -8}}, {130, {17, -25}}, {160, {-15, -4}}};
     for (const auto& [degrees, speed] : falls) {
         load("BikeYard");
         lay(Line{}.go(200));

@@ -39,11 +39,14 @@ TEST_F(Ride, TheButtonsAndTheirKeysWorkOnEveryScreenShape) {
     layFlat();
     for (const int width : {960, 1680}) {
         display::useOffscreen(width, 720);
-        for (const auto& [key, input, value] : {std::tuple{"W", &bike()._vertical, 1}, {"Down", &bike()._vertical, -1},
-                                                {"Left", &bike()._horizontal, -1}, {"D", &bike()._horizontal, 1}}) {
+        for (const auto& [key, input, value] : {std::tuple{"W", &bike()._vertical, 1},
+                                                {"Down", &bike()._vertical, -1},
+                                                {"Left", &bike()._horizontal, -1},
+                                                {"D", &bike()._horizontal, 1}}) {
             hold("", 0.5f);
             float reached = 0;
-            watch(fmt::format("key {} 0.25", key), [&, input = input] { reached = *input != 0 ? *input : reached; });
+            watch(fmt::format("key {} 0.25", key),
+                  [&, input = input] { reached = *input != 0 ? *input : reached; });
             EXPECT_EQ(reached, value) << key << " at " << width;
         }
     }
@@ -75,7 +78,8 @@ TEST_F(Ride, ItHoldsLoopsOnBothWheels) {
         hold("ForwardInput", 5, [&] {
             if (position().y < 1.5f * radius) return;
             wasUpsideDown |= std::abs(pitch()) > 170;
-            EXPECT_TRUE(bike().rayHit_front && bike().rayHit_back && bike().holded == RBike::riding) << radius;
+            EXPECT_TRUE(bike().rayHit_front && bike().rayHit_back && bike().holded == RBike::riding)
+                << radius;
         });
         EXPECT_TRUE(wasUpsideDown) << radius;
     }
@@ -133,7 +137,8 @@ TEST_F(Ride, LeaningInTheAirSavesALanding) {
 }
 
 TEST_F(Ride, TheRiderPosesByTheBikesAttitude) {
-    for (const auto& [degrees, pose] : {std::pair{0, 0}, {30, 3}, {60, 1}, {120, 0}, {290, 2}, {340, 0}, {358, 3}}) {
+    for (const auto& [degrees, pose] :
+         {std::pair{0, 0}, {30, 3}, {60, 1}, {120, 0}, {290, 2}, {340, 0}, {358, 3}}) {
         toss({0, 100}, static_cast<float>(degrees), {});
         frames(1);
         EXPECT_EQ(CharController::obj->currentPose, pose) << degrees;

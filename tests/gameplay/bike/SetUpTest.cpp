@@ -109,7 +109,8 @@ TEST_F(Combiner, MakesOneMeshForEachMaterial) {
     const auto combine = [&](std::string_view secondMaterial) -> Object& {
         Object& top = build(fmt::format(R"(<object pos="9 0"><CombineChildren/>
             <object name="Left" pos="-2 0"><Renderer><box/></Renderer></object>
-            <object pos="2 0"><Renderer>{}</Renderer></object></object>)", secondMaterial));
+            <object pos="2 0"><Renderer>{}</Renderer></object></object>)",
+                                        secondMaterial));
         frames(1);
         EXPECT_FALSE(top.find("Left")->get<Renderer>()->isEnabled());
         return top;

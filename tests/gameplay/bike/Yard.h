@@ -68,7 +68,8 @@ protected:
     }
 
     /// Holds the buttons, named between blanks, for that long. They stay down until the next call.
-    void hold(std::string_view buttons, float seconds, std::function<void()> look = [] {}) {
+    void hold(
+        std::string_view buttons, float seconds, std::function<void()> look = [] {}) {
         if (!RBike::obj) frames(1);  // The bike brings the buttons when it starts.
         watch(fmt::format("{} {} {}", buttons.empty() ? "wait" : "hold", buttons, seconds), std::move(look));
     }

@@ -26,7 +26,8 @@ TEST_F(FollowCamera, ShowsTheBikeASeventhWideWithASecondOfTrackAhead) {
 }
 
 TEST_F(FollowCamera, AZoneHoldsItsViewOnlyWhileTheBikeIsDriven) {
-    const std::tuple<const char*, float, float> views[]{{"Longview", 2.5f, 10}, {"Longview2", 3.75f, 10}, {"Longview3", 3.75f, 40}};
+    const std::tuple<const char*, float, float> views[]{
+        {"Longview", 2.5f, 10}, {"Longview2", 3.75f, 10}, {"Longview3", 3.75f, 40}};
     for (const auto& [view, factor, angle] : views) {
         load("BikeYard");
         lay(Line{}.go(300));
@@ -52,7 +53,8 @@ TEST_F(FollowCamera, ClosesInOnACrashAndThenLetsGo) {
 }
 
 TEST_F(FollowCamera, SkipsAnOlderIntroOnlyWhenResumingAtACheckpoint) {
-    for (const auto& [x, restart, skipped] : {std::tuple{0, false, false}, {5, false, true}, {5, true, false}}) {
+    for (const auto& [x, restart, skipped] :
+         {std::tuple{0, false, false}, {5, false, true}, {5, true, false}}) {
         triggercheck::savepos = Vec3{x, 0, 0};
         Leveltarget::isreset = restart;
         load("BikeYard");
@@ -90,7 +92,8 @@ TEST_F(FollowerGallery, TheSceneryLeapfrogsTheCameraBothWays) {
             object("BikeBody").setPosition(object("BikeBody").position() + step * xAxis);
             frames(3);
             const float camera = Camera::main()->object().position().x;
-            const auto [back, front] = std::minmax({object("Segment1").position().x, object("Segment2").position().x});
+            const auto [back, front] =
+                std::minmax({object("Segment1").position().x, object("Segment2").position().x});
             ASSERT_NEAR(front - back, 91, 0.01f);
             ASSERT_TRUE(camera > back && camera < front + 91) << camera;
         }

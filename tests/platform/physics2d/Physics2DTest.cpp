@@ -45,7 +45,8 @@ TEST_F(Physics2D, AWheelRollsOverTheSeamsBetweenObjectsWithoutHopping) {
 }
 
 TEST_F(Physics2D, AForceActsForOneStepOnTheGivenMass) {
-    Body2D& body = *build(R"(<object><Body2D mass="5" gravityScale="0"/><BoxCollider2D size="3"/></object>)").get<Body2D>();
+    Body2D& body = *build(R"(<object><Body2D mass="5" gravityScale="0"/><BoxCollider2D size="3"/></object>)")
+                        .get<Body2D>();
     body.addForce({600, 0});
     body.addForce({NAN, 0});
     frames(5);
@@ -57,7 +58,8 @@ TEST_F(Physics2D, AKinematicColliderCanAskForTheTriggersItIsIn) {
              <object name="Near" pos="0.9 0"><BoxCollider2D trigger="true"/></object>
              <object name="Diagonal" pos="0.9 0.9"><BoxCollider2D trigger="true"/></object>
              <object name="Solid"><BoxCollider2D/></object>)");
-    EXPECT_THAT(component<Collider2D>("Probe").overlappedTriggers(), testing::ElementsAre(Ref{object("Near")}));
+    EXPECT_THAT(component<Collider2D>("Probe").overlappedTriggers(),
+                testing::ElementsAre(Ref{object("Near")}));
 }
 
 }  // namespace

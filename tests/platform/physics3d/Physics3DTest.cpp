@@ -11,7 +11,8 @@ class Physics3D : public Launch {
 protected:
     /// A sheet without thickness at y = 0, taken from its renderer.
     void buildSheet() {
-        build(R"(<object name="Sheet" layer="3"><Renderer><plane size="400 400"/></Renderer><MeshCollider3D/></object>)");
+        build(
+            R"(<object name="Sheet" layer="3"><Renderer><plane size="400 400"/></Renderer><MeshCollider3D/></object>)");
     }
 };
 
@@ -38,7 +39,8 @@ TEST_F(Physics3D, RaysFindEachShapeWhereItsObjectIsNow) {
 
 TEST_F(Physics3D, AFastBodyStopsOnAThinSheetAndFallsAsleep) {
     buildSheet();
-    build(R"(<object name="Stone" pos="0 3 0"><Body3D velocity="0 -90 0"/><SphereCollider3D radius="0.1"/></object>)");
+    build(
+        R"(<object name="Stone" pos="0 3 0"><Body3D velocity="0 -90 0"/><SphereCollider3D radius="0.1"/></object>)");
     wait(5);
     EXPECT_NEAR(object("Stone").position().y, 0.1f, 0.03f);
     EXPECT_TRUE(component<Body3D>("Stone").isAsleep());
@@ -50,7 +52,8 @@ TEST_F(Physics3D, AFastBodyStopsOnAThinSheetAndFallsAsleep) {
 
 TEST_F(Physics3D, LayersCanBeJoinedWhileTheirCollidersOverlap) {
     buildSheet();
-    build(R"(<object name="Ghost" layer="9" pos="0 0.4 0"><Body3D useGravity="false"/><BoxCollider3D/></object>)");
+    build(
+        R"(<object name="Ghost" layer="9" pos="0 0.4 0"><Body3D useGravity="false"/><BoxCollider3D/></object>)");
     physics3d::setLayersCollide(3, 9, false);
     wait(0.5f);
     EXPECT_NEAR(object("Ghost").position().y, 0.4f, 1e-3f);
@@ -62,8 +65,11 @@ TEST_F(Physics3D, LayersCanBeJoinedWhileTheirCollidersOverlap) {
 }
 
 TEST_F(Physics3D, FrozenAxesAndTheSpinLimitHold) {
-    Body3D& body = *build(R"(<object><Body3D useGravity="false" angularDamping="0" frozenPosition="z" frozenRotation="x y"
-                                             maxAngularVelocity="4"/><BoxCollider3D/></object>)").get<Body3D>();
+    Body3D& body =
+        *build(
+             R"(<object><Body3D useGravity="false" angularDamping="0" frozenPosition="z" frozenRotation="x y"
+                                             maxAngularVelocity="4"/><BoxCollider3D/></object>)")
+             .get<Body3D>();
     body.addImpulse({1, 0, 1});
     body.addAngularImpulse({9, 9, 9});
     frames(3);
