@@ -1,0 +1,16 @@
+#include "editor/pieces/Catalogue.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace ridgerun::catalogue {
+
+Object& create(std::string_view name, Vec2 position, float angle) {
+    if (!has(name)) throw Fault{"there is no piece \"{}\"", name};
+    Object& piece = scene::instantiate(fmt::format("OBJECTS/{}", name),
+                                       {.position = Vec3{position, 0}, .rotation = turnAbout(zAxis, angle)});
+    piece.name = name;
+    return piece;
+}
+
+}  // namespace ridgerun::catalogue

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Callback.h"
+#include "platform/time/Routine.h"
+
+namespace ridgerun {
+
+/// Named texts, stored together.
+struct CloudObject {
+    /// Empty for a field that it lacks.
+    std::string get(std::string_view name) const;
+    void set(std::string name, std::string value);
+
+    std::string toJson() const;
+    /// Takes the texts of a JSON object; anything else gives no fields.
+    static CloudObject fromJson(std::string_view json);
+
+    std::vector<std::pair<std::string, std::string>> fields;
+};
+
+/// The objects of one class that have one value in one field. All three are letters and digits.
+struct CloudKey {
+    std::string className;
+    std::string field;
+    std::string value;
+};
+
+struct CloudReply {
+    std::string error{};                 ///< Empty on success; finding nothing is a success.
+    std::vector<CloudObject> objects{};  ///< What a search found, oldest first.
+};
+
+/// Where players' objects are kept for one another. Objects are only ever added, and each is found by the one
+/// key that it was saved under. Run the routines on a behaviour; they never answer in the frame that asks.
+class CloudStore {
+public:
+    using Completion = Callback<const CloudReply&>;
+
+    /// A search gives no more than this many, the newest.
+    static constexpr std::size_t maxFound = 4;
+
+    /// The product's server if it has one, and otherwise a file on the device.
+    static CloudStore& current();
+    /// For the rest of the launch.
+    static void replace(std::unique_ptr<CloudStore> store);
+
+    virtual ~CloudStore() = default;
+
+    Routine save(CloudKey key, CloudObject object, Completion done);
+    Routine find(CloudKey key, Completion done);
+
+private:
+    // These get a sound key, and arguments that outlive them.
+    virtual Routine write(const CloudKey& key, const CloudObject& object, CloudReply& reply) = 0;
+    virtual Routine read(const CloudKey& key, CloudReply& reply) = 0;
+};
+
+}  // namespace ridgerun

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/clients/CloudStore.h"
+
+namespace ridgerun {
+
+/// Keeps each object as a file on the product's server, `/objects/CLASS/FIELD/VALUE/ID.json`, and searches by
+/// listing that folder. deploy/nginx.conf is the other end.
+class ServerCloudStore final : public CloudStore {
+    Routine write(const CloudKey& key, const CloudObject& object, CloudReply& reply) override;
+    Routine read(const CloudKey& key, CloudReply& reply) override;
+};
+
+}  // namespace ridgerun
