@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gui/Gui.h"
@@ -30,6 +32,10 @@ public:
     static inline PerLaunch<Rect> closeBtnBox;
     static inline Event<> IsEditorModeEvent;
     static inline Event<> IsTestingModeEvent;
+
+    /// Makes a piece one that is saved and that the tool can pick.
+    static void addToLevel(Object& piece);
+    static void removeFromLevel(Object& piece);
 
     void gotoTestScene();
     void gotoEditScene();
@@ -61,20 +67,22 @@ private:
     void onUpdate() override;
     void onGui() override;
 
-    void placeLevelEnd();
+    void checkLevels();
     void stopcamera();
     void switchButtons();
     void showModeButtons();
+    void showPointButtons(bool start, bool end);
     void setFollowing(bool following);
     void removeBike();
     Routine resetBike();
 
     void glideTowards(Vec3 goal, float rate);
-    bool beginGlide(bool toEnd);
+    bool beginGlide(bool& glide);
     void Makefalse();
     bool IsSizeLimitsCrossed();
     void zoomBy(float steps);
 
+    std::array<std::string, 4> lastLevels;  ///< The end of the setting "lastlevel", newest first.
     Ref<Object> dummyBike;  ///< The marker at which a ride starts.
     Vec3 Startposition{};
     Ref<Camera> camref;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+
+namespace ridgerun {
+
+struct Sky;
+
+/// The scene in which a level is built and the one in which it is played, and what the two have in common.
+namespace editorScenes {
+
+constexpr const char* editor = "LevelEditor";
+constexpr const char* userLevel = "LEVEL_USERS";
+
+inline bool inEditor() { return scene::name() == editor; }
+inline bool inUserLevel() { return scene::name() == userLevel; }
+
+/// Loads the menu, open at its user-level page.
+void leaveForUserLevels();
+
+/// Where a ride starts.
+Ref<Object> startMarker();
+/// The finish with its platform.
+Ref<Object> levelEnd();
+/// Puts the finish on the marker of the level's length.
+void placeLevelEnd();
+
+/// What lies below this height lowers the fall catcher.
+constexpr float lowGround = -6;
+void placeFallCatcherBelow(float height);
+
+/// The index itself if it names one of `count` themes, and otherwise the first.
+std::size_t themeAmong(int index, std::size_t count);
+/// Shows one theme's scenery under its sky. Only the first theme has fog.
+void showTheme(int index, const std::vector<Ref<Object>>& sceneries, const std::vector<std::shared_ptr<Sky>>& skies);
+
+}  // namespace editorScenes
+}  // namespace ridgerun

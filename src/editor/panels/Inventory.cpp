@@ -1,0 +1,71 @@
+#include "editor/panels/Inventory.h"
+
+#include "editor/MainView.h"
+#include "editor/pieces/Catalogue.h"
+#include "editor/store/LevelDocument.h"
+#include "editor/tools/Leveleditorsound.h"
+#include "editor/tools/RTController.h"
+#include "editor/tutorial/TutorialCheck.h"
+#include "editor/tutorial/Tutorialhelp.h"
+#include "platform/clients/Clients.h"
+#include "platform/clients/NativePlugin.h"
+#include "platform/gui/ScreenTexture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Schema.h"
+
+namespace ridgerun {
+namespace {
+
+const Registration<Inventory> registration{"Inventory"};
+
+constexpr float creationDistance = 28;  ///< Along the ray through the pointer.
+
+/// One more piece, and the level could not be opened again.
+bool isLevelFull() {
+    const auto exists = [](const Ref<Object>& piece) { return static_cast<bool>(piece); };
+    const std::size_t count = std::count_if(MainView::allobjs->begin(), MainView::allobjs->end(), exists);
+    return count >= LevelDocument::maxPieces;
+}
+
+}  // namespace
+
+void Inventory::describe(Schema<Inventory>& schema) {
+    schema.field("point", &point)
+        .field("IsTestingModeEnabled", &IsTestingModeEnabled)
+        .field("ObjImages", &Inventory::ObjImages)
+        .field("captions", &Inventory::captions)
+        .field("inv_Object", &Inventory::inv_Object)
+        .operation("creatObject", &Inventory::creatObject);
+}
+
+void Inventory::showOlderControls(bool shown) {
+    for (const auto& control : scene::find("Playarecontrols")->allInTree<ScreenTexture>()) control->setEnabled(shown);
+}
+
+void Inventory::creatObject(std::string name) {
+    Leveleditorsound::playOnce(Leveleditorsound::creating);
+    point = Vec2{Camera::main()->rayThrough(input::pointer()).at(creationDistance)};
+    log::debug("Obj to create :: {}", name);
+    Tutorialhelp::advance();
+    if (!TutorialCheck::allowCreation(name)) return;
+
+    showOlderControls(false);
+    for (const std::string_view candidate : catalogue::names) {
+        if (!strings::contains(candidate, name)) continue;
+        if (isLevelFull()) return clients::get<NativePlugin>().ShowToastMessage("This level has no room for more pieces.");
+        inv_Object = catalogue::create(candidate, point);
+        ApplyRtController(*inv_Object, std::string{candidate});
+    }
+}
+
+void Inventory::ApplyRtController(Object& obj, const std::string& name) {
+    obj.name = name;
+    obj.setPosition({*point, 0});
+    MainView::addToLevel(obj);
+    if (RTController::instance->isEnabled()) RTController::instance->select(obj);
+}
+
+}  // namespace ridgerun

@@ -1,0 +1,170 @@
+#include "editor/store/LevelParser.h"
+
+#include "core/loading.h"
+#include "editor/EditorScenes.h"
+#include "editor/MainView.h"
+#include "editor/pages/prevCreated.h"
+#include "editor/pieces/Catalogue.h"
+#include "editor/store/StoredLevels.h"
+#include "menus/Menu.h"
+#include "platform/clients/Clients.h"
+#include "platform/clients/NativePlugin.h"
+#include "platform/gui/ScreenTexture.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Schema.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace ridgerun {
+namespace {
+
+const Registration<LevelParser> registration{"LevelParser"};
+
+constexpr std::string_view damagedLevel = "This level is damaged and cannot be opened.";
+
+/// Goes in every scene that needs the store, and makes it unless an earlier scene has.
+class LevelStoreStarter final : public Component {
+    void onCreate() override {
+        if (!LevelParser::mee) scene::instantiate("editor/LevelStore");
+    }
+};
+const Registration<LevelStoreStarter> starterRegistration{"LevelStoreStarter"};
+
+LevelDocument levelInEditor() {
+    LevelDocument level{.theme = Menu::skyboxnumber, .length = Menu::lvldistance};
+    for (const auto& piece : *MainView::allobjs) {
+        if (piece) level.pieces.push_back({piece->name, piece->position().x, piece->position().y, piece->euler().z});
+    }
+    return level;
+}
+
+}  // namespace
+
+void LevelParser::describe(Schema<LevelParser>& schema) {
+    schema.field("mee", &mee)
+        .field("_FileName", &_FileName)
+        .field("loadingscreen", &LevelParser::loadingscreen)
+        .field("UpdatePopup", &LevelParser::UpdatePopup)
+        .field("updateBtn", &LevelParser::updateBtn)
+        .field("CloseBtn", &LevelParser::CloseBtn)
+        .field("updateShade", &LevelParser::updateShade)
+        .field("XmlizedString", &LevelParser::XmlizedString)
+        .field("UploadError", &LevelParser::UploadError)
+        .field("Uploaddone", &LevelParser::Uploaddone)
+        .field("countPlayedURL", &LevelParser::countPlayedURL)
+        .field("versioncheckurl", &LevelParser::versioncheckurl)
+        .field("mycurrentVerion", &LevelParser::mycurrentVerion)
+        .operation("ShowLoading", &LevelParser::ShowLoading)
+        .operation("HideLoading", &LevelParser::HideLoading)
+        .operation("saveToServer", &LevelParser::saveToServer)
+        .operation("getallobj_str", &LevelParser::getallobj_str)
+        .operation("randomIDGenerator", &LevelParser::randomIDGenerator)
+        .operation("getLevelDataAt", &LevelParser::getLevelDataAt)
+        .operation("loadMyObjectsAfterSceneLoad", &LevelParser::loadMyObjectsAfterSceneLoad)
+        .operation("getCurrentVerion", &LevelParser::getCurrentVerion)
+        .operation("hitCountPlay", &LevelParser::hitCountPlay)
+        .operation("GetHtmlFromUri", &LevelParser::GetHtmlFromUri)
+        .operation("forerrorpop", &LevelParser::forerrorpop)
+        .operation("gomenuf", &LevelParser::gomenuf);
+}
+
+void LevelParser::onStart() {
+    HideLoading();
+    object().keepAcrossScenes();
+    mee = this;
+    for (const auto list : {storedLevels::downloaded, storedLevels::created}) {
+        if (!SettingsStore::has(list)) SettingsStore::setString(list, "");
+    }
+    run(getCurrentVerion());
+}
+
+void LevelParser::onUpdate() {
+    if (std::exchange(cloudOneLevelReady, false)) readDataOneLevelready();
+    if (updateShade->isActive() && input::pointerPressed()) forerrorpop(input::pointer().x, input::pointer().y);
+}
+
+void LevelParser::ShowLoading() { loadingscreen->setActive(true); }
+void LevelParser::HideLoading() { loadingscreen->setActive(false); }
+
+void LevelParser::tell(std::string_view message) { clients::get<NativePlugin>().ShowToastMessage(message); }
+
+void LevelParser::saveToServer(bool local) {
+    if (!editorScenes::inEditor()) return log::debug("you are not into LevelEditor saveToServer Not Works..");
+
+    XmlizedString = getallobj_str();
+    if (prevCreated::lvledit) {
+        _FileName = prevCreated::overwriteLevelName;
+        log::debug("Same file saving Overwrite...");
+    } else {
+        _FileName = randomIDGenerator();
+        log::debug("New file saving...{}", *_FileName);
+    }
+    if (!storedLevels::isCode(*_FileName)) return tell("This level has no valid code and cannot be saved.");
+    if (local) return localSaveFun();
+    ShowLoading();
+    UploadXMLDataToCloud();
+}
+
+std::string LevelParser::getallobj_str() {
+    const std::string xml = levelInEditor().write();
+    log::debug("Saving XML={}", xml);
+    return xml;
+}
+
+std::string LevelParser::randomIDGenerator() { return storedLevels::drawCode(); }
+
+void LevelParser::localSaveFun() {
+    const std::string& code = _FileName;
+    currentLevel = levelInEditor();
+    if (storedLevels::saveCreated(code, XmlizedString, currentLevel.theme, currentLevel.length)) {
+        prevCreated::overwriteLevelName = code;
+        prevCreated::lvledit = true;
+    }
+    log::debug("{} {} {}", SettingsStore::getString(storedLevels::created), code, storedLevels::creatorOf(code));
+}
+
+void LevelParser::getLevelDataAt(const std::string& id, bool local) {
+    if (isWaiting()) return;
+    wantedCode = strings::trim(id);
+    wantedForEditing = local;
+    if (!storedLevels::isCode(wantedCode)) return refuse("A level code is six digits from 1 to 8.");
+
+    if (const auto stored = storedLevels::document(wantedCode)) {
+        const auto level = LevelDocument::read(*stored);
+        return level ? open(*level) : refuse(damagedLevel);
+    }
+    ShowLoading();
+    getOneLevelFromCloud(wantedCode);
+}
+
+void LevelParser::readDataOneLevelready() {
+    if (!Onelevel) return refuse(fmt::format("There is no level with the code {}.", wantedCode));
+    const auto level = LevelDocument::read(Onelevel->get("xml"));
+    if (!level) return refuse(damagedLevel);
+    storedLevels::saveDownloaded(wantedCode, *level);
+    open(*level);
+}
+
+void LevelParser::open(LevelDocument level) {
+    HideLoading();
+    Menu::skyboxnumber = level.theme;
+    Menu::lvldistance = level.length;
+    currentLevel = std::move(level);
+    loading::LoadTheLevel(wantedForEditing ? editorScenes::editor : editorScenes::userLevel);
+}
+
+void LevelParser::refuse(std::string_view reason) {
+    HideLoading();
+    // Otherwise the next new level would be saved over the one that could not be opened.
+    if (wantedForEditing) prevCreated::lvledit = false;
+    tell(reason);
+}
+
+void LevelParser::loadMyObjectsAfterSceneLoad() {
+    if (!mee) return;
+    for (const auto& [name, x, y, angle] : mee->currentLevel.pieces) {
+        Object& piece = catalogue::create(name, {x, y}, angle);
+        if (editorScenes::inEditor()) MainView::addToLevel(piece);
+    }
+}
+
+}  // namespace ridgerun

@@ -1,0 +1,125 @@
+#include "core/PlayerPrefManager.h"
+#include "core/Premenu.h"
+#include "editor/LevelEditorController.h"
+#include "editor/store/LevelParser.h"
+#include "editor/store/StoredLevels.h"
+#include "platform/app/Application.h"
+#include "platform/gui/ScreenTexture.h"
+#include "platform/net/Web.h"
+#include "platform/resources/Product.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tween.h"
+
+namespace ridgerun {
+namespace {
+
+constexpr std::size_t pageStartLength = 80;
+
+CloudKey keyOf(const std::string& code) { return {"ULevel", "levelname", code}; }
+
+}  // namespace
+
+void LevelParser::UploadXMLDataToCloud() {
+    std::string creator = SettingsStore::getString(PlayerPrefManager::Last_UserName);
+    std::erase(creator, ' ');
+    UploadError = Uploaddone = false;
+
+    CloudObject level;
+    level.set("xml", XmlizedString);
+    level.set("uname", creator);
+    level.set("levelname", _FileName);
+    level.set("createdBy", SettingsStore::getString("userID"));
+    run(CloudStore::current().save(keyOf(_FileName), std::move(level), {this, &LevelParser::onPublished}));
+}
+
+void LevelParser::onPublished(const CloudReply& reply) {
+    HideLoading();
+    if (!reply.error.empty()) {
+        UploadError = true;
+        log::debug("{}", reply.error);
+        return tell("Publishing failed. Check your connection and try again.");
+    }
+    Uploaddone = true;
+    storedLevels::markPublished(_FileName);
+    if (LevelEditorController::instance) LevelEditorController::instance->ShowPublish(_FileName);
+}
+
+void LevelParser::getOneLevelFromCloud(const std::string& namee) {
+    Onelevel.reset();
+    log::debug("Looking for level {}", namee);
+    run(CloudStore::current().find(keyOf(namee), {this, &LevelParser::onQueryAnswered}));
+}
+
+void LevelParser::onQueryAnswered(const CloudReply& reply) {
+    log::debug("Levels found: {} {}", reply.objects.size(), reply.error);
+    if (!reply.error.empty()) return refuse("The level could not be fetched. Check your connection.");
+    if (!reply.objects.empty()) Onelevel = reply.objects.back();
+    cloudOneLevelReady = true;
+}
+
+Routine LevelParser::getCurrentVerion() {
+    log::debug("Checking the version");
+    const web::Response reply = co_await web::get(versioncheckurl);
+    const auto current = strings::toInt(reply.body);
+    if (!reply.ok() || !current || current == strings::toInt(mycurrentVerion)) co_return;
+
+    log::debug("Version {} here, {} on the server", mycurrentVerion, *current);
+    Premenu::runWithOutStop = false;
+    slideUpdatePopUp(true);
+}
+
+void LevelParser::slideUpdatePopUp(bool in) {
+    const struct {
+        const Ref<ScreenTexture>& picture;
+        float shownY;
+        float hiddenY;
+    } parts[]{{UpdatePopup, 0.62f, -0.45f}, {updateBtn, 0.66f, -0.48f}, {CloseBtn, 0.8f, -0.65f}};
+
+    updateShade->setActive(in);
+    for (const auto& [picture, shownY, hiddenY] : parts) {
+        tween::moveTo(picture->object(), {.y = in ? shownY : hiddenY},
+                      {.time = 0.5f, .ease = Ease::easeInExpo, .realTime = true});
+    }
+}
+
+void LevelParser::forerrorpop(float poss_x, float poss_y) {
+    if (updateBtn->hitTest({poss_x, poss_y})) {
+        application::openLink("market://details?id=" + product::value("packageId"));
+    }
+    if (CloseBtn->hitTest({poss_x, poss_y})) {
+        Premenu::runWithOutStop = true;
+        slideUpdatePopUp(false);
+        // Only the older splash has been kept waiting; from any other screen the player goes on where they were.
+        if (scene::findComponent<Premenu>()) after(1, &LevelParser::gomenuf);
+    }
+}
+
+void LevelParser::gomenuf() { scene::load("Menu"); }
+
+Routine LevelParser::hitCountPlay(std::string lvl) {
+    if (strings::contains(lvl, ".xml")) lvl.resize(lvl.find('.'));
+    if (!storedLevels::isCode(lvl)) co_return;
+    const std::string address = countPlayedURL + lvl;
+    log::debug("Counting a play: {}", address);
+    const web::Response reply = co_await web::get(address);
+    if (reply.ok()) log::debug("added play count +++");
+}
+
+std::string LevelParser::GetHtmlFromUri(const std::string& resource) {
+    const web::Request request = web::get(resource);
+    web::Response reply = request.finish();
+    if (reply.status < 200 || reply.status >= 299) return {};
+    reply.body.resize(pageStartLength);
+    return reply.body;
+}
+
+LevelParser::ShareRecord LevelParser::shareMyLevelCode(const std::string& levelcodee) {
+    const std::string title = product::value("title");
+    return {.link = product::host() + "/apps/moregames/share.php?game_id=" + product::value("packageId"),
+            .name = "My Level code: " + levelcodee,
+            .picture = product::host() + "/pictures/icon.svg",
+            .caption = title,
+            .description = fmt::format("I built a level in {}. Type its code and try to finish it!", title)};
+}
+
+}  // namespace ridgerun

@@ -1,0 +1,102 @@
+#include "editor/tools/RTCameraController.h"
+
+#include "editor/EditorScenes.h"
+#include "editor/Editortarget.h"
+#include "editor/MainView.h"
+#include "editor/panels/InventoryList.h"
+#include "editor/tutorial/TutorialCheck.h"
+#include "platform/input/Input.h"
+#include "platform/render/Display.h"
+#include "platform/scene/Schema.h"
+#include "platform/ui/Ui.h"
+
+namespace ridgerun {
+namespace {
+
+const Registration<RTCameraController> registration{"RTCameraController"};
+
+constexpr float flickPixels = 60;
+constexpr float glideKept = 0.9f;     ///< Of the speed, each frame.
+constexpr float themePanelEdge = 0.1f;  ///< These two are fractions of the screen.
+constexpr float inventoryEdge = 0.75f;
+
+/// Keeps `value` in range, and stops `speed` if it had left it.
+void confine(float& value, float& speed, float lowest, float highest) {
+    const float allowed = std::min(std::max(value, lowest), highest);
+    if (std::exchange(value, allowed) != allowed) speed = 0;
+}
+
+}  // namespace
+
+void RTCameraController::describe(Schema<RTCameraController>& schema) {
+    schema.field("CamSlide", &CamSlide)
+        .field("mouseDown", &RTCameraController::mouseDown)
+        .field("cameraSliderOn", &RTCameraController::cameraSliderOn)
+        .field("XLimit", &RTCameraController::XLimit)
+        .field("XMaxLimt", &RTCameraController::XMaxLimt)
+        .field("YLimit", &RTCameraController::YLimit)
+        .field("YMaxLimt", &RTCameraController::YMaxLimt)
+        .field("moveOffset", &RTCameraController::moveOffset)
+        .operation("SetXMaxLimit", &RTCameraController::SetXMaxLimit);
+}
+
+void RTCameraController::onStart() {
+    me = this;
+    after(1, &RTCameraController::SetXMaxLimit);
+}
+
+void RTCameraController::SetXMaxLimit() {
+    if (const auto end = editorScenes::levelEnd()) XMaxLimt = end->position().x;
+}
+
+void RTCameraController::setCameraSliderOnn(bool on) {
+    lastStep = outSpeed = {};
+    lastPointer = input::pointer();
+    cameraSliderOn = on;
+}
+
+void RTCameraController::swipedit() {
+    if (TutorialCheck::isRunning()) TutorialCheck::mee->showPage();
+    log::debug("{} count num", *TutorialCheck::HelpCount);
+}
+
+void RTCameraController::onUpdate() {
+    if (input::touches().size() > 1) return;
+    if (input::pointerPressed() && !MainView::nowinTestMode && !Editortarget::ispaused &&
+        !ui::objectAt(input::pointer())) {
+        mouseDown = true;
+        lastPointer = input::pointer();
+    }
+    if (mouseDown && !input::pointerHeld()) {
+        mouseDown = CamSlide = false;
+        outSpeed = lastStep * moveOffset;
+    }
+    if (!cameraSliderOn) return;
+    mouseDown ? drag() : glide();
+}
+
+bool RTCameraController::isOverPanels() const {
+    const Vec2 at = lastPointer / display::size();
+    return at.x < themePanelEdge || (InventoryList::isOpen && at.y > inventoryEdge);
+}
+
+void RTCameraController::drag() {
+    lastStep = input::pointer() - std::exchange(lastPointer, input::pointer());
+    if (std::max(std::abs(lastStep.x), std::abs(lastStep.y)) > flickPixels) CamSlide = true;
+    if (isOverPanels()) return;
+
+    const Vec3 wanted = object().position() - Vec3{lastStep * moveOffset, 0};
+    if (wanted.x > XLimit && TutorialCheck::notePan()) after(1, &RTCameraController::swipedit);
+    object().setPosition({std::min(std::max(wanted.x, XLimit), XMaxLimt), std::max(wanted.y, YLimit), wanted.z});
+}
+
+void RTCameraController::glide() {
+    if (isOverPanels()) return;
+    Vec3 position = object().position() - Vec3{outSpeed, 0};
+    outSpeed *= glideKept;
+    if (!MainView::nowinTestMode) confine(position.y, outSpeed.y, YLimit, YMaxLimt);
+    confine(position.x, outSpeed.x, XLimit, XMaxLimt);
+    object().setPosition(position);
+}
+
+}  // namespace ridgerun

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace ridgerun {
+
+/// Pans the editor camera against one dragging finger, and lets it glide on afterwards.
+class RTCameraController final : public Behaviour {
+public:
+    static void describe(Schema<RTCameraController>& schema);
+
+    static inline Ref<RTCameraController> me;
+    static inline PerLaunch<bool> CamSlide;  ///< The present drag has been a flick.
+
+    /// Allows or forbids panning, and stops the camera either way.
+    void setCameraSliderOnn(bool on);
+    /// Lets the camera go as far as the end of the level.
+    void SetXMaxLimit();
+    /// Shows the older tutorial's page a moment after the pan that it asked for.
+    void swipedit();
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void drag();
+    void glide();
+    bool isOverPanels() const;
+
+    bool mouseDown = false;
+    bool cameraSliderOn = true;
+    Vec2 lastPointer{};  ///< In pixels,
+    Vec2 lastStep{};     ///< and how far it moved in the last frame.
+    Vec2 outSpeed{};     ///< Units a frame.
+    float XLimit = 0;
+    float XMaxLimt = 0;
+    float YLimit = -10;
+    float YMaxLimt = 80;       ///< A finger may drag beyond this, but the camera does not stay there.
+    float moveOffset = 0.03f;  ///< Units to a pixel.
+};
+
+}  // namespace ridgerun

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+
+namespace ridgerun {
+
+class Camera;
+
+/// The editor's tool: a gizmo with a disc to move the selected piece and a ring to turn it. One finger works it.
+class RTController final : public Behaviour {
+public:
+    static void describe(Schema<RTController>& schema);
+
+    static inline Ref<RTController> instance;
+    /// Every piece that can be picked. Deleted ones stay in it as empty references.
+    static inline PerLaunch<std::vector<Ref<Object>>> InventortList;
+    static inline Ref<Object> currentSelectedObject;  ///< What the last press found.
+    static inline Ref<Object> highLightedObject;      ///< What the gizmo works on.
+    static inline Ref<Object> selectedObject;         ///< What the delete button would delete.
+    static inline PerLaunch<bool> ControllerOnScreen;
+    static inline PerLaunch<bool> SnapOn;  ///< Always off: there is no grid.
+    static inline PerLaunch<bool> MouseRealsedNow;
+
+    /// Puts the gizmo on a piece.
+    void select(Object& piece);
+    void DeleteObject();
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+
+    void endTutorialStep();
+    void release();
+    void press();
+    void pick(Object& hit);
+    void beginTurning();
+    void beginMoving();
+    void turn();
+    void move();
+    void letGo();
+    void hide();
+
+    Vec2 pointerOnPlane() const;
+    /// In degrees, about the gizmo as it is seen on the screen.
+    float pointerAngle() const;
+
+    Ref<Camera> cameraUsing;
+    Ref<Object> disc;
+    Ref<Object> ring;
+    bool isRotating = false;
+    bool isTranslating = false;
+    float rotoffset = 0;  ///< From the pointer's angle to the piece's.
+    Vec2 transOffset{};   ///< From the pointer to the piece.
+    std::string Poslock;  ///< "Locked" once the tutorial's piece has been in its place,
+    std::string Rotlock;  ///< and at its angle.
+};
+
+}  // namespace ridgerun
