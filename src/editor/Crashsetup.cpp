@@ -2,10 +2,10 @@
 
 #include "editor/EditorScenes.h"
 #include "editor/store/LevelParser.h"
-#include "gameplay/pages/Levelfail.h"
+#include "menus/level/Levelfail.h"
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
 #include "legacy/gameplay3d/tireCamSwitch.h"
-#include "menus/Menu.h"
+#include "menus/older/Menu.h"
 #include "platform/render/Sky.h"
 #include "platform/scene/Schema.h"
 

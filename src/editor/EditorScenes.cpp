@@ -4,7 +4,7 @@
 
 #include "core/loading.h"
 #include "menus/AllMenuController_Kovrin.h"
-#include "menus/Menu.h"
+#include "menus/older/Menu.h"
 #include "platform/render/Environment.h"
 
 namespace ridgerun::editorScenes {

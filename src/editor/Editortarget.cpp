@@ -1,6 +1,6 @@
 #include "editor/Editortarget.h"
 
-#include "core/MuteMusic.h"
+#include "core/MuteButtons.h"
 #include "core/loading.h"
 #include "editor/EditorScenes.h"
 #include "editor/store/LevelParser.h"

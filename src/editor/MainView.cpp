@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Guitexscale.h"
+#include "core/fit/Guitexscale.h"
 #include "core/SoundManager.h"
 #include "editor/EditorScenes.h"
 #include "editor/Editortarget.h"

@@ -20,6 +20,7 @@ public:
 
     void PlayLevel();
     void EditLevel();
+    void Share();
     /// The hit test of the older tile, whose buttons are screen textures.
     void clickcontrol(float x, float y);
 

@@ -12,7 +12,7 @@
 #include "platform/gui/ScreenTexture.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Texture.h"
+#include "platform/render/Portrait.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 
@@ -22,6 +22,7 @@ namespace {
 const Registration<Inventory> registration{"Inventory"};
 
 constexpr float creationDistance = 28;  ///< Along the ray through the pointer.
+constexpr glm::ivec2 pictureSize{200, 160};
 
 /// One more piece, and the level could not be opened again.
 bool isLevelFull() {
@@ -35,10 +36,21 @@ bool isLevelFull() {
 void Inventory::describe(Schema<Inventory>& schema) {
     schema.field("point", &point)
         .field("IsTestingModeEnabled", &IsTestingModeEnabled)
-        .field("ObjImages", &Inventory::ObjImages)
         .field("captions", &Inventory::captions)
         .field("inv_Object", &Inventory::inv_Object)
         .operation("creatObject", &Inventory::creatObject);
+}
+
+void Inventory::onCreate() {
+    for (const std::string_view name : catalogue::names) {
+        const auto likeness = catalogue::likenessOf(name);
+        const auto picture = [&](Framing framing) {
+            const auto paint = [=] { return portrait(*likeness, pictureSize.x, pictureSize.y, framing); };
+            return std::make_shared<Texture>(std::string{name}, pictureSize.x, pictureSize.y, paint);
+        };
+        ObjImages.push_back(picture({.yaw = 32, .pitch = 22}));
+        variantImages.push_back({picture({.yaw = 0, .pitch = 16}), picture({.yaw = 58, .pitch = 26})});
+    }
 }
 
 void Inventory::showOlderControls(bool shown) {

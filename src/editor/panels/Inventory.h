@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +29,13 @@ public:
 
     // What the inventory shows for each piece, in the catalogue's order.
     std::vector<std::shared_ptr<Texture>> ObjImages;
+    std::vector<std::array<std::shared_ptr<Texture>, 2>> variantImages;  ///< From the side, and from ahead.
     std::vector<std::string> captions;
 
 private:
+    /// Takes the pieces' pictures.
+    void onCreate() override;
+
     Ref<Object> inv_Object;  ///< The newest piece.
 };
 

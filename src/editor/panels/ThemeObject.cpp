@@ -1,7 +1,7 @@
 #include "editor/panels/ThemeObject.h"
 
 #include "editor/panels/ThemesList.h"
-#include "menus/Menu.h"
+#include "menus/older/Menu.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Text.h"
 

@@ -3,7 +3,7 @@
 #include "editor/EditorScenes.h"
 #include "editor/panels/InventoryList.h"
 #include "editor/panels/ThemeObject.h"
-#include "menus/Menu.h"
+#include "menus/older/Menu.h"
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"

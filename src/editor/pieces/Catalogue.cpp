@@ -1,6 +1,7 @@
 #include "editor/pieces/Catalogue.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 
 namespace ridgerun::catalogue {
@@ -11,6 +12,17 @@ Object& create(std::string_view name, Vec2 position, float angle) {
                                        {.position = Vec3{position, 0}, .rotation = turnAbout(zAxis, angle)});
     piece.name = name;
     return piece;
+}
+
+std::shared_ptr<const Model> likenessOf(std::string_view name) {
+    Object& sitter = create(name, {});
+    const auto likeness = std::make_shared<Model>();
+    for (const auto& renderer : sitter.allInTree<Renderer>()) {
+        if (renderer->model()) likeness->append(*renderer->model(), renderer->object().matrix());
+    }
+    sitter.setActive(false);
+    sitter.destroy();
+    return likeness;
 }
 
 }  // namespace ridgerun::catalogue

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "platform/base/Math.h"
@@ -9,6 +10,7 @@
 namespace ridgerun {
 
 class Object;
+struct Model;
 
 /// The pieces that a user level is made of.
 namespace catalogue {
@@ -23,6 +25,9 @@ constexpr bool has(std::string_view name) { return std::find(names.begin(), name
 
 /// Makes a piece under its own name. A name that is not in the catalogue is a fault, never a path.
 Object& create(std::string_view name, Vec2 position, float angle = 0);
+
+/// All that a new piece shows, as one model.
+std::shared_ptr<const Model> likenessOf(std::string_view name);
 
 }  // namespace catalogue
 }  // namespace ridgerun

@@ -6,7 +6,7 @@
 #include "editor/pages/prevCreated.h"
 #include "editor/pieces/Catalogue.h"
 #include "editor/store/StoredLevels.h"
-#include "menus/Menu.h"
+#include "menus/older/Menu.h"
 #include "platform/clients/Clients.h"
 #include "platform/clients/NativePlugin.h"
 #include "platform/gui/ScreenTexture.h"

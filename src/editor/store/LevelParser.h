@@ -48,6 +48,8 @@ public:
 
     /// Prepares the record and sends nothing.
     static ShareRecord shareMyLevelCode(const std::string& levelcodee);
+    /// Puts the code on the clipboard, and says so.
+    static void copyLevelCode(const std::string& code);
     Routine hitCountPlay(std::string lvl);
     /// The first 80 characters of a page, padded with zeros; empty on failure. The game stands still meanwhile.
     std::string GetHtmlFromUri(const std::string& resource);

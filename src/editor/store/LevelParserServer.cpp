@@ -122,4 +122,9 @@ LevelParser::ShareRecord LevelParser::shareMyLevelCode(const std::string& levelc
             .description = fmt::format("I built a level in {}. Type its code and try to finish it!", title)};
 }
 
+void LevelParser::copyLevelCode(const std::string& code) {
+    application::copyToClipboard(shareMyLevelCode(code).name);
+    tell("The level code is on your clipboard.");
+}
+
 }  // namespace ridgerun

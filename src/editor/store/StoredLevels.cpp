@@ -8,8 +8,6 @@
 namespace ridgerun::storedLevels {
 namespace {
 
-constexpr std::string_view codeDigits = "12345678";
-
 constexpr const char* themeSuffix = "skyboxnumber";
 constexpr const char* lengthSuffix = "lvldistance";
 constexpr const char* publishedSuffix = "ispublished";

@@ -14,6 +14,7 @@ struct LevelDocument;
 namespace storedLevels {
 
 constexpr std::size_t codeLength = 6;
+constexpr std::string_view codeDigits = "12345678";
 
 // The keys of the two lists of codes.
 constexpr std::string_view created = "createulevels";

@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Schema.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/Interface.h"
 
 namespace ridgerun {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Schema.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/Interface.h"
 
 namespace ridgerun {
 namespace {
