@@ -6,19 +6,15 @@
 #include "platform/ui/Stack.h"
 
 namespace ridgerun::ui {
-namespace {
 
-const Object* underMouse() {
-    if (!input::pointerHovers()) return nullptr;
+Ref<Object> objectAt(Vec2 point) {
     const Stack stack;
-    const Shown* top = stack.at(input::pointer());
+    const Shown* top = stack.at(point);
     return top ? top->object : nullptr;
 }
 
-}  // namespace
-
 void draw() {
-    const Stack stack{underMouse()};
+    const Stack stack{input::pointerHovers() ? objectAt(input::pointer()).get() : nullptr};
     SpriteBatch batch;
     drawWorldCanvases(batch);
     stack.draw(batch, Stack::Level::ordinary);
