@@ -4,8 +4,10 @@
 #include "editor/EditorScenes.h"
 #include "editor/MainView.h"
 #include "editor/pages/SliderControlVertical.h"
+#include "editor/pages/prevCreated.h"
 #include "editor/pages/publishPop_KN.h"
 #include "editor/store/LevelParser.h"
+#include "editor/tutorial/Tutorialhelp.h"
 #include "gameplay/run/GameController.h"
 #include "menus/level/LevelFail_Kovrin.h"
 #include "menus/level/Pause_Kovrin.h"
@@ -138,7 +140,8 @@ void LevelEditorController::Continue_UserLevel() { editorScenes::leaveForUserLev
 void LevelEditorController::CheckBack() {
     if (LevelParser::isWaiting()) return;
     if (MainView::mee && MainView::nowinTestMode) return MainView::mee->gotoEditScene();
-    saveEditedLevel();
+    // A look at the empty editor leaves no draft behind, and nor does the tutorial.
+    if (!Tutorialhelp::isRunning() && (prevCreated::lvledit || MainView::pieceCount() > 0)) saveEditedLevel();
     Continue_UserLevel();
 }
 

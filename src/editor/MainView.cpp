@@ -73,6 +73,7 @@ void MainView::describe(Schema<MainView>& schema) {
         .field("originalBikeRef", &MainView::originalBikeRef)
         .field("originalBike", &MainView::originalBike)
         .field("camref", &MainView::camref)
+        .field("rideLens", &MainView::rideLens)
         .field("makeCameMove", &MainView::makeCameMove)
         .field("isloaded", &MainView::isloaded)
         .field("NewlevelCompletesetup", &MainView::NewlevelCompletesetup)
@@ -113,6 +114,8 @@ void MainView::removeFromLevel(Object& piece) {
     std::erase(*allobjs, Ref<Object>{piece});
     piece.destroy();
 }
+
+std::size_t MainView::pieceCount() { return allobjs->size() - std::count(allobjs->begin(), allobjs->end(), Ref<Object>{}); }
 
 void MainView::onCreate() {
     nowinTestMode = false;
@@ -201,6 +204,9 @@ void MainView::showPointButtons(bool start, bool end) {
 void MainView::setFollowing(bool following) {
     object().get<MainCamera>()->setEnabled(!following);
     object().get<SmoothFollowCs>()->setEnabled(following);
+    if (!rideLens) return;
+    rideLens->setActive(following);
+    camref->setEnabled(!following);
 }
 
 void MainView::gotoTestScene() {

@@ -36,6 +36,7 @@ public:
     /// Makes a piece one that is saved and that the tool can pick.
     static void addToLevel(Object& piece);
     static void removeFromLevel(Object& piece);
+    static std::size_t pieceCount();
 
     void gotoTestScene();
     void gotoEditScene();
@@ -86,6 +87,7 @@ private:
     Ref<Object> dummyBike;  ///< The marker at which a ride starts.
     Vec3 Startposition{};
     Ref<Camera> camref;
+    Ref<Object> rideLens;  ///< A child with a camera that stands in for `camref` during a ride; may be empty.
     bool makeCameMove = true;  ///< The opening glide is running.
     bool isloaded = false;     ///< The end of the level is placed by the level's length.
     Ref<Object> testSceneBtn;

@@ -2,7 +2,6 @@
 
 #include "editor/pages/LevelLists.h"
 #include "editor/store/LevelParser.h"
-#include "menus/older/Menu.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Picture.h"
@@ -44,12 +43,10 @@ void prevCreated::showPublished(bool isPublished) {
 
 void prevCreated::PlayLevel() {
     log::debug("playlevel{}", levelName);
-    Menu::InCrateLvl = Menu::InDownloadLvl = false;
     LevelParser::mee->getLevelDataAt(levelName, false);
 }
 
 void prevCreated::EditLevel() {
-    Menu::InCrateLvl = Menu::InDownloadLvl = false;
     overwriteLevelName = levelName;
     lvledit = true;
     LevelParser::mee->getLevelDataAt(levelName, true);

@@ -1,7 +1,6 @@
 #include "editor/pages/prevDonloaded.h"
 
 #include "editor/store/LevelParser.h"
-#include "menus/older/Menu.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Schema.h"
@@ -31,7 +30,6 @@ void prevDonloaded::onStart() {
 
 void prevDonloaded::PlayDLoadedLevel() {
     log::debug("playlevel{}", levelName);
-    Menu::InCrateLvl = Menu::InDownloadLvl = false;
     LevelParser::mee->getLevelDataAt(levelName, false);
     playactive = false;
 }

@@ -24,13 +24,6 @@ const Registration<Inventory> registration{"Inventory"};
 constexpr float creationDistance = 28;  ///< Along the ray through the pointer.
 constexpr glm::ivec2 pictureSize{200, 160};
 
-/// One more piece, and the level could not be opened again.
-bool isLevelFull() {
-    const auto exists = [](const Ref<Object>& piece) { return static_cast<bool>(piece); };
-    const std::size_t count = std::count_if(MainView::allobjs->begin(), MainView::allobjs->end(), exists);
-    return count >= LevelDocument::maxPieces;
-}
-
 }  // namespace
 
 void Inventory::describe(Schema<Inventory>& schema) {
@@ -67,7 +60,10 @@ void Inventory::creatObject(std::string name) {
     showOlderControls(false);
     for (const std::string_view candidate : catalogue::names) {
         if (!strings::contains(candidate, name)) continue;
-        if (isLevelFull()) return clients::get<NativePlugin>().ShowToastMessage("This level has no room for more pieces.");
+        // With one piece more the level could not be opened again.
+        if (MainView::pieceCount() >= LevelDocument::maxPieces) {
+            return clients::get<NativePlugin>().ShowToastMessage("This level has no room for more pieces.");
+        }
         inv_Object = catalogue::create(candidate, point);
         ApplyRtController(*inv_Object, std::string{candidate});
     }

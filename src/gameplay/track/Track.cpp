@@ -71,6 +71,7 @@ void Track::describe(Schema<Track>& schema) {
         .field("supports", &Track::supports)
         .field("floor", &Track::floor)
         .field("friction", &Track::friction)
+        .field("solid", &Track::solid)
         .content(&Track::read);
 }
 
@@ -101,14 +102,14 @@ void Track::addLooks() {
 }
 
 void Track::addColliders() {
-    Solid solid;
-    for (const auto& stretch : layout.stretches) solid.add(stretch, floor - object().position().y);
-    object().add<PolygonCollider2D>([&](PolygonCollider2D& collider) {
+    Solid slabs;
+    for (const auto& stretch : layout.stretches) slabs.add(stretch, floor - object().position().y);
+    (solid ? *solid : object()).add<PolygonCollider2D>([&](PolygonCollider2D& collider) {
         collider.friction = friction;
-        collider.setOutlines(std::move(solid.outlines));
+        collider.setOutlines(std::move(slabs.outlines));
     });
     object().add<MeshCollider3D>(
-        [&](MeshCollider3D& collider) { collider.setTriangles(solid.corners, std::move(solid.indices)); });
+        [&](MeshCollider3D& collider) { collider.setTriangles(slabs.corners, std::move(slabs.indices)); });
 }
 
 }  // namespace ridgerun

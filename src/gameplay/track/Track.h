@@ -27,6 +27,7 @@ private:
     Supports supports = Supports::under;
     float floor = -7;  ///< The height in the world at which posts and cliffs end: just under the water.
     float friction = 0.9f;
+    Ref<Object> solid;  ///< Gets the 2D collider in place of this object; it must stand in the same place.
 
     TrackPlan layout;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/PerLaunch.h"
+#include "platform/clients/Clients.h"
 #include "platform/clients/DeviceCloudStore.h"
 #include "platform/clients/ServerCloudStore.h"
 #include "platform/net/Web.h"
@@ -11,8 +11,6 @@
 
 namespace ridgerun {
 namespace {
-
-PerLaunch<std::unique_ptr<CloudStore>> chosen;
 
 bool isPlainWord(std::string_view text) {
     const auto isPlain = [](char c) {
@@ -60,12 +58,12 @@ CloudObject CloudObject::fromJson(std::string_view text) {
 }
 
 CloudStore& CloudStore::current() {
-    if (!*chosen && product::host().empty()) replace(std::make_unique<DeviceCloudStore>());
-    if (!*chosen) replace(std::make_unique<ServerCloudStore>());
-    return **chosen;
+    static DeviceCloudStore device;
+    static ServerCloudStore server;
+    if (const auto& other = *clients::replacement<CloudStore>) return *other;
+    if (product::host().empty()) return device;
+    return server;
 }
-
-void CloudStore::replace(std::unique_ptr<CloudStore> store) { chosen = std::move(store); }
 
 Routine CloudStore::save(CloudKey key, CloudObject object, Completion done) {
     co_await nextFrame();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,10 +44,8 @@ public:
     /// A search gives no more than this many, the newest.
     static constexpr std::size_t maxFound = 4;
 
-    /// The product's server if it has one, and otherwise a file on the device.
+    /// Unless `clients::replace` was given another: the product's server, or with no host a file on the device.
     static CloudStore& current();
-    /// For the rest of the launch.
-    static void replace(std::unique_ptr<CloudStore> store);
 
     virtual ~CloudStore() = default;
 

@@ -1,7 +1,7 @@
 #include "platform/clients/DeviceCloudStore.h"
 
+#include "platform/app/Application.h"
 #include "platform/settings/Database.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace ridgerun {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 std::vector<Database::Row> runOnFile(std::string_view sql, const CloudKey& key, Database::Value fourth,
                                      CloudReply& reply) {
     try {
-        Database file{SettingsStore::folder() / "objects.db"};
+        Database file{application::dataFolder() / "objects.db"};
         file.run(
             "CREATE TABLE IF NOT EXISTS objects"
             " (id INTEGER PRIMARY KEY, class TEXT, field TEXT, value TEXT, json TEXT NOT NULL)");
