@@ -2,9 +2,9 @@
 
 #include "editor/EditorScenes.h"
 #include "editor/store/LevelParser.h"
-#include "menus/level/Levelfail.h"
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
 #include "legacy/gameplay3d/tireCamSwitch.h"
+#include "menus/level/Levelfail.h"
 #include "menus/older/Menu.h"
 #include "platform/render/Sky.h"
 #include "platform/scene/Schema.h"
@@ -36,7 +36,8 @@ void Crashsetup::onStart() {
 
     scene::top().walk([this](Object& object) {
         const float height = object.position().y;
-        if (object.layer == 0 && height < editorScenes::lowGround) Lowestvaluey = std::min(Lowestvaluey, height);
+        if (object.layer == 0 && height < editorScenes::lowGround)
+            Lowestvaluey = std::min(Lowestvaluey, height);
     });
     Lowestvalue();
 }

@@ -34,7 +34,8 @@ std::size_t themeAmong(int index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count ? index : 0;
 }
 
-void showTheme(int index, const std::vector<Ref<Object>>& sceneries, const std::vector<std::shared_ptr<Sky>>& skies) {
+void showTheme(int index, const std::vector<Ref<Object>>& sceneries,
+               const std::vector<std::shared_ptr<Sky>>& skies) {
     const std::size_t theme = themeAmong(index, sceneries.size());
     for (std::size_t i = 0; i < sceneries.size(); ++i) sceneries[i]->setActive(i == theme);
     environment().fog = theme == 0;

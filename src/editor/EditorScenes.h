@@ -35,7 +35,8 @@ void placeFallCatcherBelow(float height);
 /// The index itself if it names one of `count` themes, and otherwise the first.
 std::size_t themeAmong(int index, std::size_t count);
 /// Shows one theme's scenery under its sky. Only the first theme has fog.
-void showTheme(int index, const std::vector<Ref<Object>>& sceneries, const std::vector<std::shared_ptr<Sky>>& skies);
+void showTheme(int index, const std::vector<Ref<Object>>& sceneries,
+               const std::vector<std::shared_ptr<Sky>>& skies);
 
 }  // namespace editorScenes
 }  // namespace ridgerun

@@ -42,8 +42,8 @@ void Editortarget::onStart() {
 }
 
 void Editortarget::ShowPauseButton() {
-    pauseBtn->setActive(
-        !(ispaused || BodyTriggerCs::Islevelcompleted || Motorcycle_Controller::crash || Finishblast::isfinished));
+    pauseBtn->setActive(!(ispaused || BodyTriggerCs::Islevelcompleted || Motorcycle_Controller::crash ||
+                          Finishblast::isfinished));
 }
 
 void Editortarget::Pause() {

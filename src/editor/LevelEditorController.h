@@ -10,8 +10,8 @@ class LevelFail_Kovrin;
 class Pause_Kovrin;
 class publishPop_KN;
 
-/// The run of a test ride in the editor, or of a user level. It has no continue offer, unlock or coins: a failed
-/// test ride goes back to editing, and a finished one saves the level.
+/// The run of a test ride in the editor, or of a user level. It has no continue offer, unlock or coins: a
+/// failed test ride goes back to editing, and a finished one saves the level.
 class LevelEditorController final : public LevelRun {
 public:
     using LevelFail = Callback<>;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/fit/Guitexscale.h"
 #include "core/SoundManager.h"
+#include "core/fit/Guitexscale.h"
 #include "editor/EditorScenes.h"
 #include "editor/Editortarget.h"
 #include "editor/pages/prevCreated.h"
@@ -115,7 +115,9 @@ void MainView::removeFromLevel(Object& piece) {
     piece.destroy();
 }
 
-std::size_t MainView::pieceCount() { return allobjs->size() - std::count(allobjs->begin(), allobjs->end(), Ref<Object>{}); }
+std::size_t MainView::pieceCount() {
+    return allobjs->size() - std::count(allobjs->begin(), allobjs->end(), Ref<Object>{});
+}
 
 void MainView::onCreate() {
     nowinTestMode = false;
@@ -158,7 +160,8 @@ void MainView::onUpdate() {
     if (Motorcycle_Controller::crash && !std::exchange(iscrashed, true)) run(resetBike());
 
     const float z = object().position().z;
-    if (makeCameMove) glideTowards(TutorialCheck::isRunning() ? olderTutorialIntroGoal : introGoal, introRate);
+    if (makeCameMove)
+        glideTowards(TutorialCheck::isRunning() ? olderTutorialIntroGoal : introGoal, introRate);
     if (isStart) glideTowards({Vec2{Startposition}, z}, glideRate);
     if (isEnd) glideTowards({Vec2{scene::find("Finishingpoint")->position()} + viewOfFinish, z}, glideRate);
 }
@@ -185,8 +188,8 @@ void MainView::stopcamera() {
 
 void MainView::switchButtons() {
     const bool busy = Inventory::IsTestingModeEnabled || nowinTestMode || Editortarget::ispaused;
-    const bool mustWait =
-        selctedoneobj || TutorialCheck::isRunning() || iscrashed || Editortarget::ispaused || Finishblast::isfinished;
+    const bool mustWait = selctedoneobj || TutorialCheck::isRunning() || iscrashed ||
+                          Editortarget::ispaused || Finishblast::isfinished;
     testSceneBtn->setActive(!busy);
     editSceneBtn->setActive(busy && !mustWait);
 }
@@ -269,13 +272,15 @@ Routine MainView::resetBike() {
     log::debug("bike got Initialized when Reset");
     const Vec3 checkpoint = triggercheck::savepos;
     const Vec3 position = checkpoint == Vec3{0} ? dummyBike->position() : checkpoint;
-    originalBike = scene::instantiate("modified_ozt5_3_orgnew", {.position = position, .rotation = dummyBike->rotation()});
+    originalBike = scene::instantiate("modified_ozt5_3_orgnew",
+                                      {.position = position, .rotation = dummyBike->rotation()});
 }
 
 void MainView::LowestValue() {
     Lowestvaluey = editorScenes::lowGround;
     log::debug(" coming after save??? ");
-    for (const auto& piece : scene::allTagged("Inventory")) Lowestvaluey = std::min(Lowestvaluey, piece->position().y);
+    for (const auto& piece : scene::allTagged("Inventory"))
+        Lowestvaluey = std::min(Lowestvaluey, piece->position().y);
     log::debug("lowesvalue is :: {}", Lowestvaluey);
     editorScenes::placeFallCatcherBelow(Lowestvaluey);
 }

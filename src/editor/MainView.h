@@ -84,7 +84,7 @@ private:
     void zoomBy(float steps);
 
     std::array<std::string, 4> lastLevels;  ///< The end of the setting "lastlevel", newest first.
-    Ref<Object> dummyBike;  ///< The marker at which a ride starts.
+    Ref<Object> dummyBike;                  ///< The marker at which a ride starts.
     Vec3 Startposition{};
     Ref<Camera> camref;
     Ref<Object> rideLens;  ///< A child with a camera that stands in for `camref` during a ride; may be empty.

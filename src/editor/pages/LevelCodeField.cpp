@@ -28,11 +28,13 @@ void LevelCodeField::onUpdate() {
 void LevelCodeField::type(const std::string& text) {
     for (const char key : text) {
         if (key == '\b' && !code.empty()) code.pop_back();
-        if (storedLevels::codeDigits.find(key) != std::string::npos && code.size() < storedLevels::codeLength) {
+        if (storedLevels::codeDigits.find(key) != std::string::npos &&
+            code.size() < storedLevels::codeLength) {
             code += key;
         }
     }
-    for (std::size_t i = 0; i < digits.size(); ++i) digits[i]->text = i < code.size() ? code.substr(i, 1) : "";
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        digits[i]->text = i < code.size() ? code.substr(i, 1) : "";
     submitButton->interactable = storedLevels::isCode(code);
 }
 

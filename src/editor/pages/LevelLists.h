@@ -32,7 +32,7 @@ protected:
 private:
     std::vector<std::shared_ptr<Texture>> aa;  ///< A picture for each theme.
     Ref<Object> refObj;                        ///< The pattern of a tile.
-    Ref<Object> emptyNote;                     ///< Shown in place of the tiles if there are none; may be empty.
+    Ref<Object> emptyNote;  ///< Shown in place of the tiles if there are none; may be empty.
     Ref<ScrollBar> _scroller;
     int totalButtons = 0;
 };

@@ -68,7 +68,8 @@ void UserLevel_KN::TimeMsg(const LVO& level) {
     Code->text = levelNameString = level.levelname;
     Name->text = level.uname;
     totalPlays->text = "Plays   " + level.played;
-    if (strings::contains(SettingsStore::getString("iplayedtheselevels"), level.levelname)) tick->setActive(true);
+    if (strings::contains(SettingsStore::getString("iplayedtheselevels"), level.levelname))
+        tick->setActive(true);
 }
 
 void UserLevel_KN::LoadThisLevel() { LevelParser::mee->getLevelDataAt(levelNameString, false); }

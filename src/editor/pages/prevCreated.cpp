@@ -36,7 +36,8 @@ void prevCreated::onStart() {
 
 void prevCreated::showPublished(bool isPublished) {
     editlvl->setActive(!isPublished);
-    for (Object* part : {&*published, &*playBtn, &*sharebtn, &totalPlays->object(), &createdlvlcode->object()}) {
+    for (Object* part :
+         {&*published, &*playBtn, &*sharebtn, &totalPlays->object(), &createdlvlcode->object()}) {
         part->setActive(isPublished);
     }
 }

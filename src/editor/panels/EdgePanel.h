@@ -11,8 +11,8 @@ class Picture;
 /// Fills `items`, which holds `first` alone, with numbered copies of it beside it until there are `count`.
 void multiply(const Picture& first, std::vector<Ref<Picture>>& items, std::size_t count);
 
-/// What the inventory and the theme panel share: a list of pictures that slides out from an edge of the screen,
-/// and that closes and takes its buttons away during a test ride.
+/// What the inventory and the theme panel share: a list of pictures that slides out from an edge of the
+/// screen, and that closes and takes its buttons away during a test ride.
 class EdgePanel : public Behaviour {
 public:
     static void describe(Schema<EdgePanel>& schema);

@@ -47,7 +47,8 @@ void Inventory::onCreate() {
 }
 
 void Inventory::showOlderControls(bool shown) {
-    for (const auto& control : scene::find("Playarecontrols")->allInTree<ScreenTexture>()) control->setEnabled(shown);
+    for (const auto& control : scene::find("Playarecontrols")->allInTree<ScreenTexture>())
+        control->setEnabled(shown);
 }
 
 void Inventory::creatObject(std::string name) {

@@ -8,9 +8,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Schema.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollBar.h"
-#include "platform/ui/Interface.h"
 
 namespace ridgerun {
 namespace {

@@ -10,7 +10,8 @@ namespace ridgerun {
 class Inventory;
 class ScrollBar;
 
-/// The panel of pieces at the top of the editor. Once a piece is armed, it also watches for the tap that places it.
+/// The panel of pieces at the top of the editor. Once a piece is armed, it also watches for the tap that
+/// places it.
 class InventoryList final : public EdgePanel {
 public:
     static void describe(Schema<InventoryList>& schema);

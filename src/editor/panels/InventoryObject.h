@@ -8,7 +8,8 @@ namespace ridgerun {
 
 class InventoryList;
 
-/// One variant of an inventory entry. A tap arms the entry's piece, so that the next tap in the level places it.
+/// One variant of an inventory entry. A tap arms the entry's piece, so that the next tap in the level places
+/// it.
 class InventoryObject final : public Behaviour {
 public:
     static void describe(Schema<InventoryObject>& schema);

@@ -17,11 +17,14 @@ namespace catalogue {
 
 /// In the inventory's order. Stored levels name their pieces this way, so every letter counts.
 constexpr std::array<std::string_view, 22> names{
-    "Long1",     "Long2",     "Long3",     "Up1",       "Up2",        "Up4",           "Pipe1",  "Pipe2",
-    "SavePoint", "Bomb1",     "Chain1",    "train bogi", "Ramp10",    "Ramp2",         "Container1", "AnimType2",
-    "AnimType1", "AnimType5", "AnimType4", "AnimType6", "BalancingTrack", "FallingTrack"};
+    "Long1",     "Long2",     "Long3",          "Up1",         "Up2",       "Up4",
+    "Pipe1",     "Pipe2",     "SavePoint",      "Bomb1",       "Chain1",    "train bogi",
+    "Ramp10",    "Ramp2",     "Container1",     "AnimType2",   "AnimType1", "AnimType5",
+    "AnimType4", "AnimType6", "BalancingTrack", "FallingTrack"};
 
-constexpr bool has(std::string_view name) { return std::find(names.begin(), names.end(), name) != names.end(); }
+constexpr bool has(std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 /// Makes a piece under its own name. A name that is not in the catalogue is a fault, never a path.
 Object& create(std::string_view name, Vec2 position, float angle = 0);

@@ -9,8 +9,8 @@ namespace ridgerun {
 
 class Template;
 
-/// Holds all of a piece that a ride can move, break or use up, so that the piece itself stays as it was placed.
-/// The works stand still until a ride comes near, and are made anew when the editor takes over again.
+/// Holds all of a piece that a ride can move, break or use up, so that the piece itself stays as it was
+/// placed. The works stand still until a ride comes near, and are made anew when the editor takes over again.
 class Mechanism final : public Behaviour {
 public:
     static void describe(Schema<Mechanism>& schema);

@@ -25,9 +25,11 @@ void Stilts::submit(DrawList& list) {
     posts.resize(tops.size());
     for (std::size_t i = 0; i < tops.size(); ++i) {
         const Vec3 top = pose * Vec4{tops[i], 0, 1};
-        const int height = heightStep * static_cast<int>(std::ceil(std::min(top.y - floor, tallest) / heightStep));
+        const int height =
+            heightStep * static_cast<int>(std::ceil(std::min(top.y - floor, tallest) / heightStep));
         if (height <= 0) continue;
-        if (posts[i].height != height) posts[i] = {height, Model::load(fmt::format("{}; height={}", model, height))};
+        if (posts[i].height != height)
+            posts[i] = {height, Model::load(fmt::format("{}; height={}", model, height))};
         list.add(*posts[i].model, compose(top, noRotation, Vec3{1}));
     }
 }

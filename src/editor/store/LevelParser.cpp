@@ -32,7 +32,8 @@ const Registration<LevelStoreStarter> starterRegistration{"LevelStoreStarter"};
 LevelDocument levelInEditor() {
     LevelDocument level{.theme = Menu::skyboxnumber, .length = Menu::lvldistance};
     for (const auto& piece : *MainView::allobjs) {
-        if (piece) level.pieces.push_back({piece->name, piece->position().x, piece->position().y, piece->euler().z});
+        if (piece)
+            level.pieces.push_back({piece->name, piece->position().x, piece->position().y, piece->euler().z});
     }
     return level;
 }
@@ -79,7 +80,8 @@ void LevelParser::onStart() {
 
 void LevelParser::onUpdate() {
     if (std::exchange(cloudOneLevelReady, false)) readDataOneLevelready();
-    if (updateShade->isActive() && input::pointerPressed()) forerrorpop(input::pointer().x, input::pointer().y);
+    if (updateShade->isActive() && input::pointerPressed())
+        forerrorpop(input::pointer().x, input::pointer().y);
 }
 
 void LevelParser::ShowLoading() { loadingscreen->setActive(true); }
@@ -119,7 +121,8 @@ void LevelParser::localSaveFun() {
         prevCreated::overwriteLevelName = code;
         prevCreated::lvledit = true;
     }
-    log::debug("{} {} {}", SettingsStore::getString(storedLevels::created), code, storedLevels::creatorOf(code));
+    log::debug("{} {} {}", SettingsStore::getString(storedLevels::created), code,
+               storedLevels::creatorOf(code));
 }
 
 void LevelParser::getLevelDataAt(const std::string& id, bool local) {

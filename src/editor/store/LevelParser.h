@@ -11,9 +11,9 @@ namespace ridgerun {
 
 class ScreenTexture;
 
-/// The store of user levels, which lasts for the launch. It saves the editor's level on the device or publishes
-/// it, opens a level by its code, and asks the level server whether the game is up to date.
-/// All that goes over the network is in LevelParserServer.cpp.
+/// The store of user levels, which lasts for the launch. It saves the editor's level on the device or
+/// publishes it, opens a level by its code, and asks the level server whether the game is up to date. All
+/// that goes over the network is in LevelParserServer.cpp.
 class LevelParser final : public Behaviour {
 public:
     /// What there is to tell others about a level.
@@ -40,8 +40,8 @@ public:
     std::string getallobj_str();
     std::string randomIDGenerator();
 
-    /// Opens the level of that code, for editing if `local` and otherwise for play. One that is not on the device
-    /// is fetched and kept. Whatever goes wrong is told to the player.
+    /// Opens the level of that code, for editing if `local` and otherwise for play. One that is not on the
+    /// device is fetched and kept. Whatever goes wrong is told to the player.
     void getLevelDataAt(const std::string& id, bool local);
     /// Makes the pieces of the level that was opened or saved last.
     static void loadMyObjectsAfterSceneLoad();
@@ -51,7 +51,8 @@ public:
     /// Puts the code on the clipboard, and says so.
     static void copyLevelCode(const std::string& code);
     Routine hitCountPlay(std::string lvl);
-    /// The first 80 characters of a page, padded with zeros; empty on failure. The game stands still meanwhile.
+    /// The first 80 characters of a page, padded with zeros; empty on failure. The game stands still
+    /// meanwhile.
     std::string GetHtmlFromUri(const std::string& resource);
     /// A tap on the update pop-up, in pixels.
     void forerrorpop(float poss_x, float poss_y);

@@ -89,7 +89,8 @@ void LevelParser::forerrorpop(float poss_x, float poss_y) {
     if (CloseBtn->hitTest({poss_x, poss_y})) {
         Premenu::runWithOutStop = true;
         slideUpdatePopUp(false);
-        // Only the older splash has been kept waiting; from any other screen the player goes on where they were.
+        // Only the older splash has been kept waiting; from any other screen the player goes on where they
+        // were.
         if (scene::findComponent<Premenu>()) after(1, &LevelParser::gomenuf);
     }
 }

@@ -55,7 +55,8 @@ bool saveCreated(const std::string& code, std::string_view xml, int theme, int l
     SettingsStore::setString(code, xml);
     if (!enter(created, code, theme, length)) return false;
     SettingsStore::setString(code + publishedSuffix, "false");
-    SettingsStore::setString(code + creatorSuffix, SettingsStore::getString(PlayerPrefManager::Last_UserName));
+    SettingsStore::setString(code + creatorSuffix,
+                             SettingsStore::getString(PlayerPrefManager::Last_UserName));
     return true;
 }
 
@@ -66,7 +67,9 @@ void saveDownloaded(const std::string& code, const LevelDocument& level) {
 
 void markPublished(const std::string& code) { SettingsStore::setString(code + publishedSuffix, "true"); }
 
-bool isPublished(const std::string& code) { return SettingsStore::getString(code + publishedSuffix) == "true"; }
+bool isPublished(const std::string& code) {
+    return SettingsStore::getString(code + publishedSuffix) == "true";
+}
 int themeOf(const std::string& code) { return SettingsStore::getInt(code + themeSuffix); }
 std::string creatorOf(const std::string& code) { return SettingsStore::getString(code + creatorSuffix); }
 std::string playCountOf(const std::string& code) { return SettingsStore::getString(code + playCountSuffix); }

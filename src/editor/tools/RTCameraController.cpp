@@ -16,7 +16,7 @@ namespace {
 const Registration<RTCameraController> registration{"RTCameraController"};
 
 constexpr float flickPixels = 60;
-constexpr float glideKept = 0.9f;     ///< Of the speed, each frame.
+constexpr float glideKept = 0.9f;       ///< Of the speed, each frame.
 constexpr float themePanelEdge = 0.1f;  ///< These two are fractions of the screen.
 constexpr float inventoryEdge = 0.75f;
 
@@ -87,7 +87,8 @@ void RTCameraController::drag() {
 
     const Vec3 wanted = object().position() - Vec3{lastStep * moveOffset, 0};
     if (wanted.x > XLimit && TutorialCheck::notePan()) after(1, &RTCameraController::swipedit);
-    object().setPosition({std::min(std::max(wanted.x, XLimit), XMaxLimt), std::max(wanted.y, YLimit), wanted.z});
+    object().setPosition(
+        {std::min(std::max(wanted.x, XLimit), XMaxLimt), std::max(wanted.y, YLimit), wanted.z});
 }
 
 void RTCameraController::glide() {

@@ -25,8 +25,8 @@ const Registration<RTController> registration{"RTController"};
 
 constexpr Vec3 parked{-200, 0, -3};
 constexpr float lowestY = -2205;
-constexpr float deadStrip = 1 - 1 / 1.05f;    ///< Of the screen's height, at the bottom.
-constexpr Vec2 deleteReach{0.2f, 0.15f};      ///< Of the screen, from the delete button's corner.
+constexpr float deadStrip = 1 - 1 / 1.05f;  ///< Of the screen's height, at the bottom.
+constexpr Vec2 deleteReach{0.2f, 0.15f};    ///< Of the screen, from the delete button's corner.
 constexpr float idleAlpha = 0.3f;
 constexpr float heldAlpha = 0.8f;
 /// The disc and the ring float this far in front of the camera, where no piece can hide them.

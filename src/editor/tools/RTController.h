@@ -9,7 +9,8 @@ namespace ridgerun {
 
 class Camera;
 
-/// The editor's tool: a gizmo with a disc to move the selected piece and a ring to turn it. One finger works it.
+/// The editor's tool: a gizmo with a disc to move the selected piece and a ring to turn it. One finger works
+/// it.
 class RTController final : public Behaviour {
 public:
     static void describe(Schema<RTController>& schema);

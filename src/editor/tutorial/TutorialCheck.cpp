@@ -12,7 +12,19 @@ namespace {
 const Registration<TutorialCheck> registration{"TutorialCheck"};
 
 /// What the player is asked to do.
-enum Step { makeFirst, moveFirst, tapOn, pan, makeSecond, fitSecond, tapAgain, moveThird, deleteThird, zoom, ride };
+enum Step {
+    makeFirst,
+    moveFirst,
+    tapOn,
+    pan,
+    makeSecond,
+    fitSecond,
+    tapAgain,
+    moveThird,
+    deleteThird,
+    zoom,
+    ride
+};
 
 }  // namespace
 
@@ -94,7 +106,8 @@ void TutorialCheck::noteRelease(const Object& gizmo) {
         mee->turnTo(zoom);
         mee->showArrow({0.3f, -0.01f}, 1);
         mee->planess.at(2)->setActive(false);
-        if (const auto piece = std::exchange(RTController::selectedObject, {})) MainView::removeFromLevel(*piece);
+        if (const auto piece = std::exchange(RTController::selectedObject, {}))
+            MainView::removeFromLevel(*piece);
     } else if (isAt(moveThird) && at.x >= 6.5f && at.y <= 0) {
         mee->turnTo(deleteThird);
         mee->showArrow({0.9f, 0.5f}, 0);

@@ -13,14 +13,15 @@ namespace ridgerun {
 class ScreenTexture;
 class Texture;
 
-/// The older tutorial: a page, an arrow and guide planes for each step. The editor asks it what is allowed and
-/// tells it what was done; while it is not running everything is allowed and nothing is noted.
+/// The older tutorial: a page, an arrow and guide planes for each step. The editor asks it what is allowed
+/// and tells it what was done; while it is not running everything is allowed and nothing is noted.
 class TutorialCheck final : public Behaviour {
 public:
     static void describe(Schema<TutorialCheck>& schema);
 
     /// The pieces that it asks for, in order.
-    static constexpr std::array<std::string_view, 3> ObjecttoSelect{"Curve90", "One4CircleSmall", "BoxBiglThin"};
+    static constexpr std::array<std::string_view, 3> ObjecttoSelect{"Curve90", "One4CircleSmall",
+                                                                    "BoxBiglThin"};
 
     static inline Ref<TutorialCheck> mee;
     static inline PerLaunch<bool> inTutorialMoode;  ///< It stays set if the scene is left before the end.

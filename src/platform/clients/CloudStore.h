@@ -44,7 +44,8 @@ public:
     /// A search gives no more than this many, the newest.
     static constexpr std::size_t maxFound = 4;
 
-    /// Unless `clients::replace` was given another: the product's server, or with no host a file on the device.
+    /// Unless `clients::replace` was given another: the product's server, or with no host a file on the
+    /// device.
     static CloudStore& current();
 
     virtual ~CloudStore() = default;

@@ -25,14 +25,15 @@ std::vector<Database::Row> runOnFile(std::string_view sql, const CloudKey& key, 
 }  // namespace
 
 Routine DeviceCloudStore::write(const CloudKey& key, const CloudObject& object, CloudReply& reply) {
-    runOnFile("INSERT INTO objects (class, field, value, json) VALUES (?, ?, ?, ?)", key, object.toJson(), reply);
+    runOnFile("INSERT INTO objects (class, field, value, json) VALUES (?, ?, ?, ?)", key, object.toJson(),
+              reply);
     co_return;
 }
 
 Routine DeviceCloudStore::read(const CloudKey& key, CloudReply& reply) {
-    const auto newestFirst =
-        runOnFile("SELECT json FROM objects WHERE class = ? AND field = ? AND value = ? ORDER BY id DESC LIMIT ?",
-                  key, std::int64_t{maxFound}, reply);
+    const auto newestFirst = runOnFile(
+        "SELECT json FROM objects WHERE class = ? AND field = ? AND value = ? ORDER BY id DESC LIMIT ?", key,
+        std::int64_t{maxFound}, reply);
     for (auto row = newestFirst.rbegin(); row != newestFirst.rend(); ++row) {
         reply.objects.push_back(CloudObject::fromJson(std::get<std::string>(row->front())));
     }

@@ -24,8 +24,8 @@ std::string folderOf(const CloudKey& key) {
 /// Sorts by time. The digits after it do not come from the game's random source, which two devices may share.
 std::string newFileName() {
     std::random_device chance;
-    return fmt::format("{:012}{:08}{}", wallClock::utcNow().time_since_epoch().count(), chance() % 100'000'000,
-                       extension);
+    return fmt::format("{:012}{:08}{}", wallClock::utcNow().time_since_epoch().count(),
+                       chance() % 100'000'000, extension);
 }
 
 bool isObjectFile(std::string_view name) {
