@@ -54,6 +54,14 @@ void Landscape::describe(Schema<Landscape>& schema) {
 int Landscape::columnCount() const { return static_cast<int>(std::ceil((to - from) / step)); }
 
 Vec3 Landscape::pointAt(int column, std::size_t index) const {
+    if (points.empty()) {
+        for (int each = 0; each <= columnCount(); ++each)
+            for (std::size_t line = 0; line < contour.size(); ++line) points.push_back(makePoint(each, line));
+    }
+    return points[static_cast<std::size_t>(column) * contour.size() + index];
+}
+
+Vec3 Landscape::makePoint(int column, std::size_t index) const {
     const Contour& line = contour[index];
     const float x = from + static_cast<float>(column) * step;
     const auto swell = [&](int channel) {

@@ -9,7 +9,7 @@
 
 namespace ridgerun {
 
-/// Endless faceted ground or water along x, given by its cross-section: a list of contour lines from near to
+/// Faceted ground or water along x, given by its cross-section: a list of contour lines from near to
 /// far, each of which wanders and rises by noise. Contours with the same `wave` and `seed` move together,
 /// which is what makes a cliff or a river bank. Nothing is built until it is first drawn.
 class Landscape final : public Drawable {
@@ -44,6 +44,7 @@ public:
 
 private:
     int columnCount() const;
+    Vec3 makePoint(int column, std::size_t contour) const;
     Vec3 pointAt(int column, std::size_t contour) const;
     /// The two triangles between a column and a contour and the next of each.
     std::array<std::array<Vec3, 3>, 2> cellAt(int column, std::size_t contour) const;
@@ -57,6 +58,7 @@ private:
     bool blended = false;  ///< Colours belong to the contours and blend between them, as water wants.
     std::shared_ptr<Material> material;
     std::vector<Contour> contour;
+    mutable std::vector<Vec3> points;  ///< Column after column; made when first asked for.
     std::optional<Chunks> chunks;
 };
 

@@ -94,6 +94,7 @@ void ParticleSystem::describe(Schema<ParticleSystem>& schema) {
         .field("rate", &Self::rate)
         .field("warm", &Self::warm)
         .field("followCamera", &Self::followCamera)
+        .field("onlyUnder", &Self::onlyUnder)
         .field("area", &Self::area)
         .field("direction", &Self::direction)
         .field("spread", &Self::spread)
@@ -152,6 +153,7 @@ void ParticleSystem::updateAll() {
 void ParticleSystem::update(float now) {
     std::erase_if(particles, [&](const Particle& particle) { return now - particle.born >= particle.life; });
     const float elapsed = now - started;
+    if (onlyUnder && onlyUnder != Environment::current().sky) return;
     if (!emitting || elapsed < 0) return;
 
     const int burstsDue = 1 + (loop ? static_cast<int>(elapsed / std::max(duration, frame::step)) : 0);
@@ -163,7 +165,7 @@ void ParticleSystem::update(float now) {
     const int due = static_cast<int>(rate * (loop ? elapsed : std::min(elapsed, duration)));
     for (; streamed < due; ++streamed) {
         const float born = started + static_cast<float>(streamed + 1) / rate;
-        emit(born, blend(object().position(), lastPosition, (now - born) / frame::step));
+        if (now - born < life.y) emit(born, blend(object().position(), lastPosition, (now - born) / frame::step));
     }
     lastPosition = object().position();
     emitting = loop || (rate > 0 && elapsed < duration);

@@ -9,6 +9,8 @@
 
 namespace ridgerun {
 
+struct Sky;
+
 enum class ParticleShape {
     puff,   ///< A faceted ball, lighter on top: smoke, dust, flames.
     glow,   ///< A disc that fades to its rim.
@@ -49,6 +51,7 @@ public:
     /// For weather: the box goes with the camera, offset by the local position, and particles wrap round in
     /// it.
     bool followCamera = false;
+    std::shared_ptr<Sky> onlyUnder;  ///< For weather: it shows under no other sky.
     Vec3 direction{0, 1, 0};  ///< In the object's axes.
     float spread = 180;       ///< Degrees to either side of the direction.
     Vec2 speed{1};

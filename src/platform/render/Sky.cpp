@@ -139,7 +139,7 @@ private:
 
 Sky read(const Element& element) {
     element.allowOnly(
-        "zenith middle horizon glow glowAt lightFrom light shade hazeDistance mist mistFloor mistHeight");
+        "zenith middle horizon glow glowAt lightFrom light nearLight shade hazeDistance mist mistFloor mistHeight");
     Sky sky;
     sky.zenith = element.get<Color>("zenith");
     sky.middle = element.get<Color>("middle");
@@ -148,6 +148,7 @@ Sky read(const Element& element) {
     sky.glowFrom = directionAt(element.get("glowAt", Vec2{0}));
     sky.lightFrom = element.get("lightFrom", sky.lightFrom);
     sky.light = element.get("light", sky.light);
+    sky.nearLight = element.get("nearLight", sky.nearLight);
     sky.shade = element.get("shade", sky.shade);
     sky.hazeDistance = std::max(element.get("hazeDistance", sky.hazeDistance), 1.f);
     sky.mist = element.get("mist", sky.mist);

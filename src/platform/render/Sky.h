@@ -27,6 +27,9 @@ struct Sky {
     Color light{0.7f, 0.66f, 0.58f, 1};
     Color shade{1, 1, 1, 1};  ///< Multiplies the scene's ambient light.
 
+    /// Extra light on what is close to the camera, which lifts the rider out of a dim landscape.
+    Color nearLight{0, 0, 0, 1};
+
     float hazeDistance = 1e6;  ///< Where haze hides half of what lies behind.
     float mist = 0;            ///< How many times thicker again the haze is at `mistFloor`.
     float mistFloor = -6;

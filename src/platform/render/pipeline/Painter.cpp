@@ -101,6 +101,7 @@ void Painter::prepare(const SurfaceProgram& program, const Mat4& worldToClip) co
     set("eye", view.eye);
     set("towardsSun", lighting.towardsSun);
     set("sun", lighting.sun);
+    set("nearLight", sky.nearLight.rgb());
     set("ambientSky", lighting.ambientSky);
     set("ambientGround", lighting.ambientGround);
     set("horizon", sky.horizon.rgb());

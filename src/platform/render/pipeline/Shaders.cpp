@@ -21,7 +21,7 @@ layout(location = 3) in vec4 color;
 
 uniform mat4 worldToClip, model, normalMatrix;
 uniform vec4 tint, emissionAndGloss, tilingAndOffset;
-uniform vec3 eye, towardsSun, sun, ambientSky, ambientGround;
+uniform vec3 eye, towardsSun, sun, nearLight, ambientSky, ambientGround;
 uniform vec4 lampPlaces[MAX_LAMPS];  // xyz, and one over the range
 uniform vec3 lampColors[MAX_LAMPS];
 uniform vec3 horizon, glow, glowFrom;
@@ -72,7 +72,8 @@ void main() {
 
 #if LIT
     vec3 facing = normalize(mat3(normalMatrix) * normal);
-    base.rgb *= lightOn(point, facing) + emissionAndGloss.rgb;
+    float near = clamp(1.6 - away / 22.0, 0.0, 1.0) * (0.6 - 0.4 * dot(facing, sight));
+    base.rgb *= lightOn(point, facing) + nearLight * near + emissionAndGloss.rgb;
 #if GLOSSY
     float highlight = pow(max(dot(facing, normalize(towardsSun - sight)), 0.0), 20.0);
     float rim = pow(1.0 - min(abs(dot(facing, sight)), 1.0), 3.0);

@@ -68,7 +68,7 @@ ShadowDecal::ShadowDecal(std::span<const DrawList::Item> casters, Vec3 towardsLi
 void ShadowDecal::fill(Coverage& coverage, Vec2 a, Vec2 b, Vec2 c) {
     const glm::ivec2 low = glm::max(glm::ceil(glm::min(a, glm::min(b, c)) - 0.5f), 0.f);
     const glm::ivec2 high = glm::min(glm::floor(glm::max(a, glm::max(b, c)) - 0.5f), side - 1.f);
-    if (cross(b - a, c - a) < 0) std::swap(b, c);
+    if (cross(b - a, c - a) < 0) return;  // One side of a solid gives its whole outline.
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
             const Vec2 point = Vec2(x, y) + 0.5f;
