@@ -165,7 +165,8 @@ void ParticleSystem::update(float now) {
     const int due = static_cast<int>(rate * (loop ? elapsed : std::min(elapsed, duration)));
     for (; streamed < due; ++streamed) {
         const float born = started + static_cast<float>(streamed + 1) / rate;
-        if (now - born < life.y) emit(born, blend(object().position(), lastPosition, (now - born) / frame::step));
+        if (now - born < life.y)
+            emit(born, blend(object().position(), lastPosition, (now - born) / frame::step));
     }
     lastPosition = object().position();
     emitting = loop || (rate > 0 && elapsed < duration);

@@ -52,8 +52,8 @@ public:
     /// it.
     bool followCamera = false;
     std::shared_ptr<Sky> onlyUnder;  ///< For weather: it shows under no other sky.
-    Vec3 direction{0, 1, 0};  ///< In the object's axes.
-    float spread = 180;       ///< Degrees to either side of the direction.
+    Vec3 direction{0, 1, 0};         ///< In the object's axes.
+    float spread = 180;              ///< Degrees to either side of the direction.
     Vec2 speed{1};
     Vec2 life{1};
     Vec2 size{1};
