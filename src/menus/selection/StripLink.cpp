@@ -5,6 +5,8 @@
 
 #include "menus/selection/LevelButtonsCreator_KN.h"
 #include "menus/selection/LevelSelection_Kovrin.h"
+#include "menus/selection/SelectMultiPlayerWorld.h"
+#include "menus/selection/SelectWorld_KN.h"
 #include "menus/selection/SliderControllerNew.h"
 #include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
@@ -22,7 +24,12 @@ constexpr float glideRate = 10;
 void StripLink::describe(Schema<StripLink>& schema) {
     schema.field("page", &StripLink::page)
         .field("strip", &StripLink::strip)
-        .field("slider", &StripLink::slider);
+        .field("slider", &StripLink::slider).field("racePosters", &StripLink::racePosters);
+}
+
+void StripLink::onEnable() {
+    int world = SelectMultiPlayerWorld::firstWorld;
+    for (const auto& poster : racePosters) poster->setActive(SelectWorld_KN::selectedWorld == world++);
 }
 
 void StripLink::onUpdate() {
