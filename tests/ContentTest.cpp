@@ -1,5 +1,7 @@
 #include "platform/resources/Content.h"
 
+#include <set>
+
 #include "platform/resources/Markup.h"
 #include "support/Launch.h"
 
@@ -10,6 +12,37 @@ namespace {
 std::string nameOf(const std::string& file, std::string_view folder) {
     return std::filesystem::path{file}.lexically_relative(folder).replace_extension().string();
 }
+
+/// What the scenes, templates and levels are made of.
+struct Survey {
+    std::vector<std::string> wholes;  ///< The files that can be loaded by themselves.
+    std::set<std::string> parts;      ///< Those that another one uses.
+
+    Survey() {
+        for (const auto folder : {"scenes", "templates", "levels"}) {
+            for (const std::string& file : content::list(folder, ".xml")) {
+                if (markup::needsParameters(file) || !standsAlone(file)) continue;
+                wholes.push_back(file);
+                note(*markup::load(file), file);
+            }
+        }
+    }
+
+    static bool standsAlone(const std::string& file) {
+        const std::string root = Element::fromXml(*content::read(file), file).name;
+        return root == "object" || root == "scene";
+    }
+
+    void note(const Element& element, const std::string& whole) {
+        // What stands in a component is the component's to build, and it may never do so.
+        if (element.name != "object" && element.name != "scene") return;
+        if (element.place.file != whole) parts.emplace(element.place.file);
+        for (const Attribute& attribute : element.attributes) {
+            if (attribute.place.file != whole) parts.emplace(attribute.place.file);
+        }
+        for (const Element& child : element.children) note(child, whole);
+    }
+};
 
 class Content : public Launch {
 protected:
@@ -27,17 +60,17 @@ TEST_F(Content, EverySceneLoadsAndRuns) {
     }
 }
 
-/// Built under a hidden parent, since many of them can only run in their own scene.
+/// Built under a hidden parent, since many of them can only run in their own scene. A template that is
+/// part of another file is checked where it is used, as it may refer to what surrounds it there.
 TEST_F(Content, EveryTemplateAndLevelBuilds) {
-    for (const auto folder : {"templates", "levels"}) {
-        for (const std::string& file : content::list(folder, ".xml")) {
-            if (markup::needsParameters(file) || markup::load(file)->name != "object") continue;
-            Object& holder = build("<object active='false'/>");
-            scene::instantiate(nameOf(file, ""), {.parent = holder});
-            holder.destroy();
-            frames(1);
-            expectNoFault(file);
-        }
+    const Survey survey;
+    for (const std::string& file : survey.wholes) {
+        if (file.starts_with("scenes/") || survey.parts.contains(file)) continue;
+        Object& holder = build("<object active='false'/>");
+        scene::instantiate(nameOf(file, ""), {.parent = holder});
+        holder.destroy();
+        frames(1);
+        expectNoFault(file);
     }
 }
 

@@ -24,7 +24,8 @@ constexpr float glideRate = 10;
 void StripLink::describe(Schema<StripLink>& schema) {
     schema.field("page", &StripLink::page)
         .field("strip", &StripLink::strip)
-        .field("slider", &StripLink::slider).field("racePosters", &StripLink::racePosters);
+        .field("slider", &StripLink::slider)
+        .field("racePosters", &StripLink::racePosters);
 }
 
 void StripLink::onEnable() {
