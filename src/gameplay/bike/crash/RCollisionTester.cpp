@@ -5,6 +5,7 @@
 #include "gameplay/camera/SmoothFollowCs.h"
 #include "menus/Menu_Kovrin.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
 
@@ -16,6 +17,7 @@ const Registration<RCollisionTester> registration{"RCollisionTester"};
 constexpr float slowTimeScale = 0.3f;
 constexpr float slowSeconds = 0.2f;
 constexpr float cameraSeconds = 2;
+constexpr float splashSeconds = 3;
 
 /// Makes the editor piece that a collider belongs to solid for the ragdoll.
 void makeSolid(const Object& collider) {
@@ -33,6 +35,7 @@ bool involvesOpponent(const Contact& contact) {
 
 void RCollisionTester::describe(Schema<RCollisionTester>& schema) {
     schema.field("collided", &RCollisionTester::collided)
+        .field("splash", &RCollisionTester::splash)
         .operation("makefast", &RCollisionTester::makefast)
         .operation("camoff", &RCollisionTester::camoff);
 }
@@ -51,7 +54,9 @@ void RCollisionTester::onCollisionEnter2D(const Contact& contact) {
 void RCollisionTester::onTriggerEnter2D(const Contact& contact) {
     const Object& zone = contact.other;
     if (involvesOpponent(contact) || zone.name == "OpponentBike" || zone.layer == opponentLayer) return;
-    if (RBike::obj && strings::contains(zone.name, "waterTrigger")) RBike::obj->crash();
+    if (!RBike::obj || !strings::contains(zone.name, "waterTrigger")) return;
+    if (RBike::obj->crash() && splash)
+        scene::destroyAfter(splashSeconds, scene::instantiate(splash, {.position = object().position()}));
 }
 
 void RCollisionTester::onPhysicsStep() {

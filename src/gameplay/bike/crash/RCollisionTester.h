@@ -4,6 +4,8 @@
 
 namespace ridgerun {
 
+class Template;
+
 /// On a collider of the rider: ends the player's ride when it hits something, in slow motion, or falls into
 /// water.
 class RCollisionTester final : public Behaviour {
@@ -15,7 +17,8 @@ public:
     /// Lets the camera stop following.
     void camoff();
 
-    bool collided = false;  ///< While it is set, hits are ignored.
+    bool collided = false;             ///< While it is set, hits are ignored.
+    std::shared_ptr<Template> splash;  ///< Shown where the rider goes under. May be empty.
 
 private:
     void onStart() override { collided = false; }
