@@ -58,6 +58,15 @@ public:
     }
 
 private:
+    // The hub's two strips outlast this scene, so the page that opens them takes them away again.
+    void promote() { AdManager::instance->ShowLCMoreGames(); }
+    void offerFollow() { AdManager::instance->ShowSocialBtns(); }
+    void onDisable() override {
+        if (!AdManager::instance) return;
+        AdManager::instance->HideLCMoreGames();
+        AdManager::instance->HideSocialBtns();
+    }
+
     void NextBtnClick() {
         InGameSample::CurrentLvl += 1;
         RetryBtnClick();
@@ -138,6 +147,8 @@ void LevelCompleteSample::describe(Schema<LevelCompleteSample>& schema) {
         .field("score", &LevelCompleteSample::score)
         .operation("Open", &LevelCompleteSample::Open)
         .operation("RetryBtnClick", &LevelCompleteSample::RetryBtnClick)
+        .operation("promote", &LevelCompleteSample::promote)
+        .operation("offerFollow", &LevelCompleteSample::offerFollow)
         .operation("NextBtnClick", &LevelCompleteSample::NextBtnClick)
         .operation("WatchVideoDoubleReward", &LevelCompleteSample::WatchVideoDoubleReward);
 }
