@@ -77,10 +77,14 @@ bool Attempt::canRide() const {
 
 void Attempt::play(Move move) {
     const auto buttons = played.buttonsOf(move);
-    hands.hold(buttons, Ride::framesPerMove - 1);
-    const Vec2 position = bike->position();
-    const float pitch = pitchOf(*bike);
-    hands.hold(buttons, 1);
+    Vec2 position{};
+    float pitch = 0;
+    // It stops at a crash, because the ragdoll's physics costs more than the ride's.
+    for (int frame = 0; frame < Ride::framesPerMove && !(frame > 0 && played.hasCrashed()); ++frame) {
+        position = bike->position();
+        pitch = pitchOf(*bike);
+        hands.hold(buttons, 1);
+    }
 
     const Moment moment = observe(move, position, pitch);
     record.all.at(static_cast<std::size_t>(record.length++)) = moment;
