@@ -25,8 +25,10 @@ void Pilot::followWhims(Random& chance, int longest) {
     const auto movesUpTo = [&](int most) { return chance.integer(1, std::min(most, longest) + 1); };
     for (int whims = chance.integer(1, 4); whims > 0; --whims) {
         const int percent = chance.integer(0, 100);
-        if (percent < 25) {
+        if (percent < 15) {
             follow({.move = Move{anySign(), anySign()}}, movesUpTo(5));
+        } else if (percent < 30) {
+            follow({.move = Move{1, static_cast<std::int8_t>(percent % 2 == 0 ? 1 : -1)}}, movesUpTo(6));
         } else if (percent < 45) {
             follow({.pitch = anyPitch()}, movesUpTo(20));
         } else if (percent < 70) {
