@@ -85,11 +85,12 @@ const gl::Target& resolved() {
 }  // namespace
 
 void openWindow(const std::string& title, int width, int height) {
+#ifdef __LINUX__
+    // Left to itself SDL falls back on drivers that show nothing. Wayland, tried without its runtime folder,
+    // prints an error of its own. The player's SDL_VIDEODRIVER still wins over this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("Cannot open a window: there is no display");
-    // With no display SDL falls back on drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw Fault("Cannot open a window: there is no display");
 
     openDevice(title, width, height, SDL_WINDOW_RESIZABLE);
     device.shown = true;
