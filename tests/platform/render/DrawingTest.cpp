@@ -1,3 +1,4 @@
+#include "platform/base/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Environment.h"
@@ -189,6 +190,25 @@ TEST_F(Drawing, EveryPlaceHasSceneryAllAlongWithinTheTriangleBudget) {
         }
         scenery.setActive(false);
     }
+}
+
+TEST_F(Drawing, ChangesNothingInTheGame) {
+    const auto posesAfter = [&](const std::string& lines, bool drawn) {
+        relaunch();
+        display::useOffscreen(320, 180, display::Smoothing::whereFast);
+        int frame = 0;
+        session.afterFrame = [&] {
+            if (drawn && ++frame % 10 == 0) session.game().show(0.5f);
+        };
+        play(lines);
+        session.afterFrame = nullptr;
+
+        std::vector<Mat4> poses;
+        scene::top().walk([&](const Object& each) { poses.push_back(each.matrix()); }, Among::all);
+        return std::pair(poses, Random::shared().next());
+    };
+    for (const char* lines : {"scene Sampler\nwait 3", "scene 1GamePlay\nkey Up 4"})
+        EXPECT_TRUE(posesAfter(lines, false) == posesAfter(lines, true)) << lines;
 }
 
 }  // namespace
