@@ -11,6 +11,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Render.h"
+#include "platform/resources/Content.h"
 #include "platform/scene/Scene.h"
 
 namespace ridgerun {
@@ -94,11 +95,13 @@ void drawGame(benchmark::State& state, const std::string& setUp, const std::stri
 std::string level(int world, int number) {
     return fmt::format(
         "set Menu_Kovrin.IsMultiPlayer {}\nset SelectWorld_KN.selectedWorld {}\n"
-        "set LevelSelection_Kovrin.SelectedLevel {}\nset LevelsManager.levelToLoad {}\nscene 1GamePlay\nwait 0.5",
+        "set LevelSelection_Kovrin.SelectedLevel {}\nset LevelsManager.levelToLoad {}\nscene 1GamePlay",
         world > 2, world, number, number - 1);
 }
 
-const std::string ride = "key Up 6";
+std::string proofRide(std::string_view name) {
+    return fmt::format("run \"{}/../tests/rides/{}.play\"", content::programFolder().string(), name);
+}
 
 void once(benchmark::internal::Benchmark* entry) { entry->Iterations(1)->Unit(benchmark::kSecond); }
 
@@ -107,10 +110,11 @@ BENCHMARK_CAPTURE(drawScenery, harbour, "Harbour", "HarbourDusk")->Apply(once);
 BENCHMARK_CAPTURE(drawScenery, forest, "Forest", "ForestMist")->Apply(once);
 BENCHMARK_CAPTURE(drawScenery, snow, "Snow", "SnowDay")->Apply(once);
 
-BENCHMARK_CAPTURE(drawGame, level_1_01, level(1, 1), ride)->Apply(once);
-BENCHMARK_CAPTURE(drawGame, level_1_03, level(1, 3), ride)->Apply(once);
-BENCHMARK_CAPTURE(drawGame, level_2_01, level(2, 1), ride)->Apply(once);
-BENCHMARK_CAPTURE(drawGame, race_4_01, level(4, 1), ride)->Apply(once);
+BENCHMARK_CAPTURE(drawGame, level_1_01, level(1, 1), proofRide("1-01"))->Apply(once);
+BENCHMARK_CAPTURE(drawGame, level_1_03, level(1, 3), proofRide("1-03"))->Apply(once);
+BENCHMARK_CAPTURE(drawGame, level_2_01, level(2, 1), proofRide("2-01"))->Apply(once);
+BENCHMARK_CAPTURE(drawGame, race_4_01, level(4, 1), "key Up 10")->Apply(once);
+BENCHMARK_CAPTURE(drawGame, menu, "scene 2GlidmorMenu\nwait 2", "wait 5")->Apply(once);
 
 }  // namespace
 }  // namespace ridgerun
