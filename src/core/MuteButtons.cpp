@@ -1,6 +1,7 @@
 #include "core/MuteButtons.h"
 
 #include "core/SoundManager.h"
+#include "platform/gui/ScreenTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Picture.h"
@@ -26,7 +27,8 @@ void MuteButton::OnClick() {
 
 void MuteButton::apply() {
     if (SoundManager::obj) std::invoke(muted ? switchOff : switchOn, *SoundManager::obj);
-    object().getInTree<Picture>()->texture = muted ? muteTex : unMuteTex;
+    const Ref<ScreenTexture> older = object().get<ScreenTexture>();
+    (older ? older->texture : object().getInTree<Picture>()->texture) = muted ? muteTex : unMuteTex;
 }
 
 MuteMusic::MuteMusic() : MuteButton(IsMute, &SoundManager::DisableMusic, &SoundManager::EnableMusic) {}

@@ -17,6 +17,8 @@ public:
     void HandleActive(bool on);
 
     static inline Ref<loading> Instance;
+    /// What an older button wants the scene "Loading" to open.
+    static inline PerLaunch<std::string> levelname;
 
 private:
     void onCreate() override;

@@ -9,7 +9,7 @@
 namespace ridgerun {
 namespace {
 
-constexpr std::string_view templateFolders[] = {"parts", "pickups", "traps", "zones", "props"};
+constexpr std::string_view templateFolders[] = {"parts", "pickups", "traps", "zones", "props", "older"};
 constexpr std::string_view placingAttributes[] = {"at", "up", "z", "upright"};
 constexpr float defaultRadius = 10;
 constexpr float steepestCurve = 80;

@@ -1,12 +1,65 @@
 #include "legacy/gameplay3d/Finishblast.h"
 
+#include "legacy/gameplay3d/BodyTriggerCs.h"
+#include "legacy/gameplay3d/Motorcycle_Controller.h"
+#include "legacy/gameplay3d/OlderLevel.h"
+#include "menus/older/Menu.h"
 #include "platform/scene/Schema.h"
 
 namespace ridgerun {
 namespace {
+
 const Registration<Finishblast> registration{"Finishblast"};
+
+constexpr int lastLevel = 13;
+
+void fireVolley(const Object& spots) { olderLevel::spawnAtChildren(Template::load("FireworksEffect"), spots, 2); }
+
+}  // namespace
+
+void Finishblast::describe(Schema<Finishblast>& schema) {
+    schema.field("isfinished", &isfinished)
+        .field("blastobj", &Finishblast::blastobj)
+        .field("blastobj2", &Finishblast::blastobj2)
+        .operation("lvlcomplete", &Finishblast::lvlcomplete)
+        .operation("checklevelcomplete", &Finishblast::checklevelcomplete);
 }
 
-void Finishblast::describe(Schema<Finishblast>& schema) { schema.field("isfinished", &isfinished); }
+void Finishblast::onStart() {
+    Targetobject = scene::find("Leveltarget");
+    isfinished = false;
+}
+
+void Finishblast::onTriggerEnter3D(const Contact& contact) {
+    if (contact.other.tag != "Frontwheel" || Motorcycle_Controller::crash) return;
+    log::debug("TriggerChecking");
+    isfinished = true;
+    olderLevel::parkControls();
+    run(waitforblast());
+    if (Targetobject) Targetobject->send("Changeclip");
+    after(3, &Finishblast::lvlcomplete);
+}
+
+Routine Finishblast::waitforblast() {
+    co_await seconds(0.5f);
+    fireVolley(*blastobj);
+    co_await seconds(0.75f);
+    fireVolley(*blastobj2);
+    co_await seconds(3);
+    if (scene::name() != "LEVEL_USERS" && scene::name() != "LevelEditor") checklevelcomplete();
+}
+
+void Finishblast::checklevelcomplete() {
+    scene::load(Menu::Levelnumber == lastLevel ? "Gamewin" : "NewLevelComplete");
+}
+
+void Finishblast::lvlcomplete() {
+    log::debug("{} finish blast is dailymode", log::flag(Menu::Isdialymode));
+    if (scene::name() == "LevelEditor") {
+        BodyTriggerCs::mee->Levelcomplete();
+    } else if (scene::name() == "LEVEL_USERS") {
+        Menu::Isdialymode ? BodyTriggerCs::mee->Dailymodecompleted() : BodyTriggerCs::mee->Downloadedlevel();
+    }
+}
 
 }  // namespace ridgerun

@@ -1,12 +1,85 @@
 #include "legacy/gameplay3d/Leveltarget.h"
 
+#include <cmath>
+
+#include "core/MuteButtons.h"
+#include "legacy/gameplay3d/Finishblast.h"
+#include "legacy/gameplay3d/Introcam.h"
+#include "legacy/gameplay3d/Motorcycle_Controller.h"
+#include "legacy/gameplay3d/OlderLevel.h"
+#include "legacy/gameplay3d/triggercheck.h"
+#include "menus/level/Levelfail.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/gui/ScreenTexture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Display.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"
+#include "platform/sprites/Font.h"
 #include "platform/time/Frame.h"
+#include "platform/tween/Tween.h"
 
 namespace ridgerun {
 namespace {
+
 const Registration<Leveltarget> registration{"Leveltarget"};
+
+struct Hint {
+    std::string_view name;
+    float height;
+    float delay;
+};
+/// One for each value of `count`.
+constexpr Hint controlHints[] = {
+    {"Accelhelp", 0.25f, 2},
+    {"Brakehelp", 0.05f, 1},
+    {"Righthelp", 0.25f, 1},
+    {"Lefthelp", 0.05f, 1},
+};
+constexpr int controlHintCount = std::size(controlHints);
+constexpr Hint boostHint{"Boosthelp", 0.25f, 0.5f};
+
+struct MenuButton {
+    std::string_view name;
+    float x;
+};
+constexpr MenuButton pauseButtons[] = {
+    {"Pausehome", 0.3f},   {"Pausemoregames", 0.66f}, {"Pausereplay", 0.41f},
+    {"Pausesound", 0.54f}, {"Pausecontinue", 0.28f},
+};
+constexpr float besideTheScreen = 1.5f;
+
+constexpr Color clockYellow{1, 0.92f, 0.016f, 1};
+
+bool hasHints() { return scene::name() == "LEVEL1"; }
+
+void bringIn(const Hint& hint) {
+    tween::moveTo(scene::find(hint.name), {.y = hint.height}, {.time = 0.5f, .delay = hint.delay});
 }
+
+void sendAway(const Hint& hint, float delay = 0.5f) {
+    tween::moveTo(scene::find(hint.name), {.y = olderLevel::belowTheScreen},
+                  {.time = 0.5f, .delay = delay, .ease = Ease::easeInExpo});
+}
+
+/// Also drops an entrance that is still waiting, which would bring the hint back for good.
+void dismiss(const Hint& hint) {
+    tween::stop(scene::find(hint.name));
+    sendAway(hint);
+}
+
+void resumeTimeAndSound() {
+    frame::setTimeScale(1);
+    if (!MuteMusic::IsMute) audio::setListenerVolume(1);
+}
+
+void leaveFor(std::string_view sceneName) {
+    scene::load(sceneName);
+    resumeTimeAndSound();
+}
+
+}  // namespace
 
 void Leveltarget::describe(Schema<Leveltarget>& schema) {
     schema.field("isreset", &isreset)
@@ -19,9 +92,137 @@ void Leveltarget::describe(Schema<Leveltarget>& schema) {
         .field("startTime", &startTime)
         .field("restSeconds", &restSeconds)
         .field("roundedRestSeconds", &roundedRestSeconds)
-        .operation("ResetTimer", &ResetTimer);
+        .field("Pausesetup", &Leveltarget::Pausesetup)
+        .field("Score", &Leveltarget::Score)
+        .field("Targettime", &Leveltarget::Targettime)
+        .field("Audiosounds", &Leveltarget::Audiosounds)
+        .field("countDownSeconds", &Leveltarget::countDownSeconds)
+        .field("text", &Leveltarget::text)
+        .field("myStyle", &Leveltarget::myStyle)
+        .operation("ResetTimer", &ResetTimer)
+        .operation("Changeclip", &Leveltarget::Changeclip)
+        .operation("Pause", &Leveltarget::Pause);
 }
 
 void Leveltarget::ResetTimer() { startTime = frame::time(); }
+
+void Leveltarget::announceBoost() {
+    isboost = true;
+    if (!scene::find("Helptextures")) return;
+    for (const Hint& hint : controlHints) sendAway(hint);
+}
+
+void Leveltarget::onCreate() {
+    Levelfailobj = scene::find("Levelfail");
+    Levelfailobj->get<Levelfail>()->setEnabled(false);
+    if (isreset) ResetTimer();
+}
+
+void Leveltarget::onStart() {
+    isboost = false;
+    count = 0;
+    ispaused = false;
+    Timetoassign = Targettime;
+    Scoretoassign = Score;
+    object().get<AudioSource>()->play();
+
+    pausetex = Texture::load("Pause");
+    myStyle.font = Font::load("calibrib");
+    myStyle.color = clockYellow;
+    if (hasHints()) olderLevel::fitChildren(*scene::find("Helptextures"));
+    olderLevel::fitChildren(*Pausesetup);
+    olderLevel::fitChildren(*scene::find("Controls"));
+}
+
+void Leveltarget::onUpdate() {
+    if (hasHints() && Introcam::isskiped) showHints();
+    if (input::pointerPressed()) clickcontrol(input::pointer());
+}
+
+void Leveltarget::showHints() {
+    while (hintsPassed < std::min(*count, controlHintCount)) dismiss(controlHints[hintsPassed++]);
+    if (hintsPassed < controlHintCount) bringIn(controlHints[hintsPassed]);
+
+    if (std::exchange(*isboost, false)) {
+        bringIn(boostHint);
+        sendAway(boostHint, 4.5f);
+    }
+    olderLevel::showChildren(*scene::find("Helptextures"), !ispaused);
+}
+
+void Leveltarget::clickcontrol(Vec2 pos) {
+    const auto isHit = [pos](std::string_view name) { return olderLevel::isHit(name, pos); };
+    if (isHit("LevelReplay")) {
+        skipIt = true;
+        leaveFor(scene::name());
+    }
+    if (isHit("LevelHome") || isHit("Pausehome")) leaveFor("Menu");
+    if (isHit("Pausereplay")) {
+        isreset = true;
+        triggercheck::savepos = scene::find("Playerpos")->position();
+        ResetTimer();
+        leaveFor(scene::name());
+    }
+    if (isHit("Pausecontinue")) closePauseMenu();
+}
+
+void Leveltarget::openPauseMenu() {
+    ispaused = true;
+    olderLevel::parkControls();
+    const tween::Options entrance{.time = 0.5f, .delay = 0.2f, .ease = Ease::easeInExpo};
+    tween::fadeTo(scene::find("Pausebg"), 0.25f, entrance);
+    tween::fadeTo(scene::find("Pausebox"), 0.5f, entrance);
+    for (const auto& [name, x] : pauseButtons) tween::moveTo(scene::find(name), {.x = x}, entrance);
+    after(1, &Leveltarget::Pause);
+}
+
+void Leveltarget::closePauseMenu() {
+    // The menu arrives before time stops, and a quick thumb must not be left with a frozen level.
+    cancel(&Leveltarget::Pause);
+    resumeTimeAndSound();
+    ispaused = false;
+    olderLevel::returnControls();
+
+    const Ref<Object> backdrop = scene::find("Pausebg");
+    backdrop->get<ScreenTexture>()->pixelInset = {0, 0, display::size().x, display::size().y};
+    const tween::Options exit{.time = 0.1f, .delay = 0.1f};
+    tween::fadeTo(backdrop, 0, exit);
+    tween::fadeTo(scene::find("Pausebox"), 0, exit);
+    for (const MenuButton& button : pauseButtons) tween::moveTo(scene::find(button.name), {.x = besideTheScreen}, exit);
+}
+
+void Leveltarget::Pause() {
+    audio::setListenerVolume(0);
+    frame::setTimeScale(0);
+}
+
+void Leveltarget::Changeclip() {
+    log::debug("executing");
+    AudioSource& source = *object().get<AudioSource>();
+    source.setEnabled(true);
+    source.clip = Audiosounds.at(1);
+    source.loop = false;
+    source.play();
+}
+
+void Leveltarget::onGui() {
+    const float width = display::size().x;
+    if (!ispaused && !Motorcycle_Controller::crash) {
+        const float side = std::floor(width / 20);
+        if (gui::button({width / 1.06f, std::floor(width / 96), side, side}, pausetex, style)) openPauseMenu();
+    }
+    if (Introcam::nowstart && !ispaused && !Finishblast::isfinished && scene::name() != "LEVEL0") showClock(width);
+}
+
+void Leveltarget::showClock(float screenWidth) {
+    restSeconds = countDownSeconds - (frame::time() - startTime);
+    roundedRestSeconds = static_cast<int>(std::ceil(*restSeconds));
+    const int shown = std::abs(*roundedRestSeconds);
+    text = fmt::format("{:02}:{:02}", shown / 60, shown % 60);
+
+    myStyle.size = std::floor(screenWidth / 30);
+    const float side = screenWidth / 3.5f;
+    gui::label({screenWidth / 1.18f, std::floor(screenWidth / 48), side, side}, text, myStyle);
+}
 
 }  // namespace ridgerun

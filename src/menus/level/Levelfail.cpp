@@ -37,6 +37,9 @@ void Levelfail::onEnable() {
     Bg->setActive(false);
     retryReady = false;
     after(revealDelay, &Levelfail::reveal);
+    // An older level keeps the page's object active, and hides the buttons instead.
+    Home->setActive(true);
+    Replay->setActive(true);
     growIn({Home, Replay}, {.time = 0.35f, .stagger = 0.45f, .ease = Ease::easeOutElastic}, flat);
 
     if (AdManager::instance)

@@ -49,6 +49,22 @@ public:
     static void describe(Schema<HingeJoint3D>& schema);
 
     std::optional<Vec2> limits;  ///< The lowest and the highest angle, in degrees from the first pose.
+    float stiffness = 0;         ///< Of a spring back to the first pose: torque per radian.
+    float damping = 0;           ///< Torque per radian per second.
+
+private:
+    std::unique_ptr<btTypedConstraint> join(btRigidBody& own, btRigidBody& base, const btTransform& ownFrame,
+                                            const btTransform& baseFrame) const override;
+};
+
+/// Lets the body slide along the axis, on a spring.
+class SliderJoint3D final : public Joint3D {
+public:
+    static void describe(Schema<SliderJoint3D>& schema);
+
+    Vec2 travel{-1, 1};   ///< How far it may go either way from the first pose.
+    float stiffness = 0;  ///< Force per unit.
+    float damping = 0;    ///< Force per unit per second.
 
 private:
     std::unique_ptr<btTypedConstraint> join(btRigidBody& own, btRigidBody& base, const btTransform& ownFrame,

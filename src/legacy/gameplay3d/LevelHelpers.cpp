@@ -1,0 +1,45 @@
+// Small components of the older scenes that no other code refers to.
+
+#include "legacy/gameplay3d/BodyTriggerCs.h"
+#include "legacy/gameplay3d/Leveltarget.h"
+#include "legacy/gameplay3d/OlderLevel.h"
+#include "platform/gui/ScreenTexture.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Binding.h"
+#include "platform/scene/Schema.h"
+
+namespace ridgerun {
+namespace {
+
+/// Sizes the riding buttons in a scene that has no `Leveltarget` to do it.
+class Scalecontrols final : public Behaviour {
+    void onStart() override { olderLevel::fitChildren(*scene::find("Controls")); }
+};
+
+/// Starts the clock of a user level.
+class TimerScript final : public Behaviour {
+    void onStart() override {
+        if (scene::name() == "LEVEL_USERS") Leveltarget::ResetTimer();
+        BodyTriggerCs::UserCreatedLevelComple = false;
+    }
+};
+
+/// Lets a screen texture that no behaviour hit-tests run a binding.
+class ScreenButton final : public Behaviour {
+public:
+    static void describe(Schema<ScreenButton>& schema) { schema.field("onClick", &ScreenButton::onClick); }
+
+private:
+    void onUpdate() override {
+        if (input::pointerPressed() && object().get<ScreenTexture>()->hitTest(input::pointer())) onClick();
+    }
+
+    Binding onClick;
+};
+
+const Registration<Scalecontrols> scaleControls{"Scalecontrols"};
+const Registration<TimerScript> timerScript{"TimerScript"};
+const Registration<ScreenButton> screenButton{"ScreenButton"};
+
+}  // namespace
+}  // namespace ridgerun

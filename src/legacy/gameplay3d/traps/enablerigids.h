@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace ridgerun {
+
+class Template;
+
+/// A trigger that blows the children of `blastobj` sky-high a second after the front wheel enters it.
+class enablerigids final : public Behaviour {
+public:
+    static void describe(Schema<enablerigids>& schema);
+
+private:
+    void onUpdate() override;
+    void onTriggerEnter3D(const Contact& contact) override;
+    Routine waitforblast();
+
+    Ref<Object> blastobj;
+    std::shared_ptr<Template> blasteffect;
+};
+
+}  // namespace ridgerun
