@@ -34,7 +34,7 @@ constexpr Course::Generation older{
     .leanForward = "Right",
     .opening = "wait 0.3\ntap Skip\n",
     .verdict = "expect Finishblast.isfinished true\nexpect Motorcycle_Controller.crash false\n",
-    .gravity = 9.81f,
+    .gravity = 8,
     .keepsLean = false,
 };
 

@@ -23,7 +23,8 @@ const Registration<BodyTriggerCs> registration{"BodyTriggerCs"};
 
 constexpr float resultDelay = 3;
 constexpr std::string_view harmlessTags[] = {"Coin", "Inventory", "Savepoint1"};
-constexpr std::string_view harmlessNames[] = {"Head001", "Spine003", "LeftArm001", "RightArm001", "Savepoint1"};
+constexpr std::string_view harmlessNames[] = {"Head001", "Spine003", "LeftArm001", "RightArm001",
+                                              "Savepoint1"};
 
 bool isHarmless(const Object& object) {
     return std::count(std::begin(harmlessTags), std::end(harmlessTags), object.tag) > 0 ||
@@ -92,7 +93,8 @@ void BodyTriggerCs::reachEnd() {
     if (scene::name() == "LEVEL_USERS") {
         UserCreatedLevelComple = true;
         log::debug("{} is dailymode", log::flag(Menu::Isdialymode));
-        after(resultDelay, Menu::Isdialymode ? &BodyTriggerCs::Dailymodecompleted : &BodyTriggerCs::Downloadedlevel);
+        after(resultDelay,
+              Menu::Isdialymode ? &BodyTriggerCs::Dailymodecompleted : &BodyTriggerCs::Downloadedlevel);
     } else {
         log::debug("LevelCompleted");
         EditorlevelComplete = true;

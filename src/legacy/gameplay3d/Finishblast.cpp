@@ -13,7 +13,9 @@ const Registration<Finishblast> registration{"Finishblast"};
 
 constexpr int lastLevel = 13;
 
-void fireVolley(const Object& spots) { olderLevel::spawnAtChildren(Template::load("FireworksEffect"), spots, 2); }
+void fireVolley(const Object& spots) {
+    olderLevel::spawnAtChildren(Template::load("FireworksEffect"), spots, 2);
+}
 
 }  // namespace
 

@@ -188,7 +188,8 @@ void Leveltarget::closePauseMenu() {
     const tween::Options exit{.time = 0.1f, .delay = 0.1f};
     tween::fadeTo(backdrop, 0, exit);
     tween::fadeTo(scene::find("Pausebox"), 0, exit);
-    for (const MenuButton& button : pauseButtons) tween::moveTo(scene::find(button.name), {.x = besideTheScreen}, exit);
+    for (const MenuButton& button : pauseButtons)
+        tween::moveTo(scene::find(button.name), {.x = besideTheScreen}, exit);
 }
 
 void Leveltarget::Pause() {
@@ -209,9 +210,11 @@ void Leveltarget::onGui() {
     const float width = display::size().x;
     if (!ispaused && !Motorcycle_Controller::crash) {
         const float side = std::floor(width / 20);
-        if (gui::button({width / 1.06f, std::floor(width / 96), side, side}, pausetex, style)) openPauseMenu();
+        if (gui::button({width / 1.06f, std::floor(width / 96), side, side}, pausetex, style))
+            openPauseMenu();
     }
-    if (Introcam::nowstart && !ispaused && !Finishblast::isfinished && scene::name() != "LEVEL0") showClock(width);
+    if (Introcam::nowstart && !ispaused && !Finishblast::isfinished && scene::name() != "LEVEL0")
+        showClock(width);
 }
 
 void Leveltarget::showClock(float screenWidth) {

@@ -23,11 +23,11 @@ public:
     static inline PerLaunch<bool> isreset;   ///< Restart the level from its start.
     static inline PerLaunch<bool> ispaused;  ///< The pause menu or the fail screen is up.
     static inline PerLaunch<int> Scoretoassign;
-    static inline PerLaunch<int> Timetoassign;  ///< The target time in seconds.
-    static inline PerLaunch<bool> isboost;      ///< The boost hint is due.
-    static inline PerLaunch<int> count;         ///< Which control hint shows.
-    static inline PerLaunch<bool> skipIt;       ///< The next intro is skipped.
-    static inline PerLaunch<float> startTime;   ///< The game time at which the clock started.
+    static inline PerLaunch<int> Timetoassign;   ///< The target time in seconds.
+    static inline PerLaunch<bool> isboost;       ///< The boost hint is due.
+    static inline PerLaunch<int> count;          ///< Which control hint shows.
+    static inline PerLaunch<bool> skipIt;        ///< The next intro is skipped.
+    static inline PerLaunch<float> startTime;    ///< The game time at which the clock started.
     static inline PerLaunch<float> restSeconds;  ///< Negative once the clock has passed zero.
     static inline PerLaunch<int> roundedRestSeconds;
 

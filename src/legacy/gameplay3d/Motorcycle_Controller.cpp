@@ -145,7 +145,8 @@ void Motorcycle_Controller::awardFlip(int points) {
 
 void Motorcycle_Controller::throwRider() {
     followWithCamera(*hips);
-    for (const Ref<Object>& hold : {rightFoot, leftFoot, rightHand, leftHand}) hold->get<HingeJoint3D>()->destroy();
+    for (const Ref<Object>& hold : {rightFoot, leftFoot, rightHand, leftHand})
+        hold->get<HingeJoint3D>()->destroy();
     physics3d::setLayersCollide(riderLayer, bikeLayer, true);
     if (!is2D) {
         for (const Ref<Body3D>& part : {hips, body, frontFork, frontWheel, rearFork, rearWheel}) {

@@ -31,7 +31,9 @@ bool isHit(std::string_view name, Vec2 point);
 /// Makes an effect in the pose of each child of `spots`, and removes it after `lifetime` seconds.
 void spawnAtChildren(const std::shared_ptr<const Template>& effect, const Object& spots, float lifetime);
 
-inline bool isWheel(const Object& object) { return object.name == "front wheel" || object.name == "rear wheel"; }
+inline bool isWheel(const Object& object) {
+    return object.name == "front wheel" || object.name == "rear wheel";
+}
 
 }  // namespace olderLevel
 }  // namespace ridgerun

@@ -12,7 +12,8 @@ public:
     static void describe(Schema<WaypointMover>& schema);
 
 protected:
-    /// One frame's travel. Past the last waypoint it heads for the first, and switches itself off unless it loops.
+    /// One frame's travel. Past the last waypoint it heads for the first, and switches itself off unless it
+    /// loops.
     void travel(float speedFactor = 1);
     bool isOn(const Object& waypoint) const;
 

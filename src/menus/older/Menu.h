@@ -14,11 +14,11 @@ public:
     static inline PerLaunch<int> jerseycount;
     static inline PerLaunch<int> packcount;
     static inline PerLaunch<int> paintcount;
-    static inline PerLaunch<int> countbike;  ///< This and the next four are equipped.
-    static inline PerLaunch<int> counthelmet;
-    static inline PerLaunch<int> countjersey;
-    static inline PerLaunch<int> countpack;
-    static inline PerLaunch<int> countpaint;
+    static inline PerLaunch<int> countbike{1};  ///< This and the next four are equipped.
+    static inline PerLaunch<int> counthelmet{1};
+    static inline PerLaunch<int> countjersey{1};
+    static inline PerLaunch<int> countpack{1};
+    static inline PerLaunch<int> countpaint{1};
     static inline PerLaunch<int> Levelnumber;
     static inline PerLaunch<int> skyboxnumber;    ///< The editor's theme; -1 before one is chosen.
     static inline PerLaunch<int> lvldistance{1};  ///< The length of an editor level, 1 to 3.

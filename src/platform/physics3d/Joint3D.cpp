@@ -15,8 +15,8 @@ const Registration<ConeJoint3D> cone{"ConeJoint3D"};
 enum Freedom { alongAxis = 2, aboutAxis = 5 };
 
 /// Locks all but one freedom, and puts a spring on that. A `range` that runs backwards has no ends.
-std::unique_ptr<btTypedConstraint> sprung(std::unique_ptr<btGeneric6DofSpring2Constraint> joint, Freedom freedom,
-                                          Vec2 range, float stiffness, float damping) {
+std::unique_ptr<btTypedConstraint> sprung(std::unique_ptr<btGeneric6DofSpring2Constraint> joint,
+                                          Freedom freedom, Vec2 range, float stiffness, float damping) {
     for (int each = 0; each < 6; ++each) joint->setLimit(each, 0, 0);
     joint->setLimit(freedom, range.x, range.y);
     joint->enableSpring(freedom, true);
@@ -52,15 +52,18 @@ void Joint3D::onEnable() {
 void Joint3D::onDisable() { World3D::get().remove(*this); }
 
 void HingeJoint3D::describe(Schema<HingeJoint3D>& schema) {
-    schema.inherit<Joint3D>().field("limits", &HingeJoint3D::limits).field("stiffness", &HingeJoint3D::stiffness).field("damping", &HingeJoint3D::damping);
+    schema.inherit<Joint3D>()
+        .field("limits", &HingeJoint3D::limits)
+        .field("stiffness", &HingeJoint3D::stiffness)
+        .field("damping", &HingeJoint3D::damping);
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint3D::join(btRigidBody& own, btRigidBody& base,
                                                       const btTransform& ownFrame,
                                                       const btTransform& baseFrame) const {
     if (stiffness > 0 || damping > 0) {
-        return sprung(std::make_unique<btGeneric6DofSpring2Constraint>(own, base, ownFrame, baseFrame), aboutAxis,
-                      glm::radians(limits.value_or(Vec2{1, -1})), stiffness, damping);
+        return sprung(std::make_unique<btGeneric6DofSpring2Constraint>(own, base, ownFrame, baseFrame),
+                      aboutAxis, glm::radians(limits.value_or(Vec2{1, -1})), stiffness, damping);
     }
     auto joint = std::make_unique<btHingeConstraint>(own, base, ownFrame, baseFrame);
     if (limits) joint->setLimit(glm::radians(limits->x), glm::radians(limits->y));
@@ -77,8 +80,8 @@ void SliderJoint3D::describe(Schema<SliderJoint3D>& schema) {
 std::unique_ptr<btTypedConstraint> SliderJoint3D::join(btRigidBody& own, btRigidBody& base,
                                                        const btTransform& ownFrame,
                                                        const btTransform& baseFrame) const {
-    return sprung(std::make_unique<btGeneric6DofSpring2Constraint>(base, own, baseFrame, ownFrame), alongAxis, travel,
-                  stiffness, damping);
+    return sprung(std::make_unique<btGeneric6DofSpring2Constraint>(base, own, baseFrame, ownFrame), alongAxis,
+                  travel, stiffness, damping);
 }
 
 void ConeJoint3D::describe(Schema<ConeJoint3D>& schema) {

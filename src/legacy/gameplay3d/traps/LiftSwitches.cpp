@@ -12,9 +12,7 @@ const Registration<Disablelift> disableliftRegistration{"Disablelift"};
 
 }  // namespace
 
-void enabellift::describe(Schema<enabellift>& schema) {
-    schema.field("isactivate", &enabellift::isactivate);
-}
+void enabellift::describe(Schema<enabellift>& schema) { schema.field("isactivate", &enabellift::isactivate); }
 
 void enabellift::onCollisionEnter3D(const Contact& contact) {
     if (contact.other.layer != olderLevel::bikeLayer || std::exchange(isactivate, true)) return;

@@ -9,9 +9,7 @@ const Registration<Loopmove> registration{"Loopmove"};
 
 }  // namespace
 
-void Loopmove::describe(Schema<Loopmove>& schema) {
-    schema.inherit<WaypointMover>().field("isend", &isend);
-}
+void Loopmove::describe(Schema<Loopmove>& schema) { schema.inherit<WaypointMover>().field("isend", &isend); }
 
 void Loopmove::onStart() {
     isend = false;
@@ -25,7 +23,8 @@ void Loopmove::onUpdate() {
 
 void Loopmove::onCollisionStay3D(const Contact& contact) {
     Object& passenger = contact.other;
-    if (passenger.tag == "Player" && passenger.parent() != object().parent()) passenger.setParent(object().parent());
+    if (passenger.tag == "Player" && passenger.parent() != object().parent())
+        passenger.setParent(object().parent());
 }
 
 void Loopmove::onCollisionExit3D(const Contact& contact) {

@@ -13,7 +13,11 @@ const Registration<pendulumTrigger> pendulumTriggerRegistration{"pendulumTrigger
 }  // namespace
 
 void Pend::describe(Schema<Pend>& schema) {
-    schema.field("angle", &Pend::angle).field("speed", &Pend::speed).field("factor", &Pend::factor).field("Angles", &Pend::Angles).field("pendTrigger", &Pend::pendTrigger);
+    schema.field("angle", &Pend::angle)
+        .field("speed", &Pend::speed)
+        .field("factor", &Pend::factor)
+        .field("Angles", &Pend::Angles)
+        .field("pendTrigger", &Pend::pendTrigger);
 }
 
 void Pend::onUpdate() {
@@ -23,9 +27,7 @@ void Pend::onUpdate() {
     object().setRotation(glm::normalize(qStart * (1 - weight) + qEnd * weight));
 }
 
-void pendulumTrigger::describe(Schema<pendulumTrigger>& schema) {
-    schema.field("canMovePend", &canMovePend);
-}
+void pendulumTrigger::describe(Schema<pendulumTrigger>& schema) { schema.field("canMovePend", &canMovePend); }
 
 void pendulumTrigger::onCollisionEnter3D(const Contact& contact) {
     if (olderLevel::isWheel(contact.other)) canMovePend = true;

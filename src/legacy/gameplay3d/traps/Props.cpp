@@ -18,9 +18,7 @@ void lift(const Object& object, float force) {
 
 }  // namespace
 
-void Bikejump::describe(Schema<Bikejump>& schema) {
-    schema.field("isjump", &Bikejump::isjump);
-}
+void Bikejump::describe(Schema<Bikejump>& schema) { schema.field("isjump", &Bikejump::isjump); }
 
 void Bikejump::onCollisionEnter3D(const Contact& contact) {
     log::debug("force");
@@ -43,7 +41,9 @@ void Bikejump::onUpdate() {
 }
 
 void Particlecreator::describe(Schema<Particlecreator>& schema) {
-    schema.field("effect", &Particlecreator::effect).field("Timet", &Particlecreator::Timet).field("Destroytime", &Particlecreator::Destroytime);
+    schema.field("effect", &Particlecreator::effect)
+        .field("Timet", &Particlecreator::Timet)
+        .field("Destroytime", &Particlecreator::Destroytime);
 }
 
 Routine Particlecreator::waitforblast() {

@@ -11,7 +11,10 @@ const Registration<TrackFill2> registration{"TrackFill2"};
 }  // namespace
 
 void TrackFill2::describe(Schema<TrackFill2>& schema) {
-    schema.field("axisToMove", &TrackFill2::axisToMove).field("objectToMove", &TrackFill2::objectToMove).field("refObject", &TrackFill2::refObject).field("timeTravel", &TrackFill2::timeTravel);
+    schema.field("axisToMove", &TrackFill2::axisToMove)
+        .field("objectToMove", &TrackFill2::objectToMove)
+        .field("refObject", &TrackFill2::refObject)
+        .field("timeTravel", &TrackFill2::timeTravel);
 }
 
 void TrackFill2::onCollisionEnter3D(const Contact&) {

@@ -12,7 +12,9 @@ const Registration<Rotatetrack> rotatetrackRegistration{"Rotatetrack"};
 }  // namespace
 
 void TurningTrack::describe(Schema<TurningTrack>& schema) {
-    schema.field("axisname", &TurningTrack::axisname).field("rotationvalue", &TurningTrack::rotationvalue).field("tweentime", &TurningTrack::tweentime);
+    schema.field("axisname", &TurningTrack::axisname)
+        .field("rotationvalue", &TurningTrack::rotationvalue)
+        .field("tweentime", &TurningTrack::tweentime);
 }
 
 void Rotatetrack::describe(Schema<Rotatetrack>& schema) {
@@ -26,7 +28,8 @@ void TurningTrack::onStart() {
 void TurningTrack::onCollisionEnter3D(const Contact& contact) {
     if (contact.other.tag != "Rearwheel") return;
     for (const Ref<Object>& piece : pieces()) {
-        tween::rotateTo(piece, tween::along(axisname, rotationvalue), {.time = tweentime, .ease = Ease::easeInOutQuad});
+        tween::rotateTo(piece, tween::along(axisname, rotationvalue),
+                        {.time = tweentime, .ease = Ease::easeInOutQuad});
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace ridgerun {
 
-/// Turns pieces of track when the rear wheel touches its object, and puts them back ten seconds after it has left.
+/// Turns pieces of track when the rear wheel touches its object, and puts them back ten seconds after it has
+/// left.
 class TurningTrack : public Behaviour {
 public:
     static void describe(Schema<TurningTrack>& schema);

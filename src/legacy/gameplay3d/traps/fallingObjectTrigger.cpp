@@ -13,7 +13,8 @@ const Registration<fallingObjectTrigger> registration{"fallingObjectTrigger"};
 }  // namespace
 
 void fallingObjectTrigger::describe(Schema<fallingObjectTrigger>& schema) {
-    schema.field("objtoFall", &fallingObjectTrigger::objtoFall).field("forceVals", &fallingObjectTrigger::forceVals);
+    schema.field("objtoFall", &fallingObjectTrigger::objtoFall)
+        .field("forceVals", &fallingObjectTrigger::forceVals);
 }
 
 void fallingObjectTrigger::onCollisionEnter3D(const Contact& contact) {

@@ -10,7 +10,10 @@ const Registration<gearrotate> registration{"gearrotate"};
 }  // namespace
 
 void gearrotate::describe(Schema<gearrotate>& schema) {
-    schema.field("dirX", &gearrotate::dirX).field("dirY", &gearrotate::dirY).field("dirZ", &gearrotate::dirZ).field("speed", &gearrotate::speed);
+    schema.field("dirX", &gearrotate::dirX)
+        .field("dirY", &gearrotate::dirY)
+        .field("dirZ", &gearrotate::dirZ)
+        .field("speed", &gearrotate::speed);
 }
 
 void gearrotate::onUpdate() {

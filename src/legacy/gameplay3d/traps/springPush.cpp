@@ -14,12 +14,17 @@ constexpr float rise = 10;
 }  // namespace
 
 void springPush::describe(Schema<springPush>& schema) {
-    schema.field("colOnce", &springPush::colOnce).field("bikeBody", &springPush::bikeBody).field("force", &springPush::force).field("Delay", &springPush::Delay).field("totalTime", &springPush::totalTime);
+    schema.field("colOnce", &springPush::colOnce)
+        .field("bikeBody", &springPush::bikeBody)
+        .field("force", &springPush::force)
+        .field("Delay", &springPush::Delay)
+        .field("totalTime", &springPush::totalTime);
 }
 
 void springPush::onCollisionEnter3D(const Contact& contact) {
     if (std::exchange(colOnce, false)) {
-        tween::moveTo(object(), {.y = object().position().y + rise}, {.time = totalTime, .delay = Delay, .ease = Ease::spring});
+        tween::moveTo(object(), {.y = object().position().y + rise},
+                      {.time = totalTime, .delay = Delay, .ease = Ease::spring});
     }
     log::debug("collision with Bouncer");
     bikeBody->addExplosionForce(force, contact.other.position(), 20);
