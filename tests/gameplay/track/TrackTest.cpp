@@ -100,6 +100,18 @@ TEST_F(OnATrack, ALoopIsRiddenRoundAndLeftOnTheFarSide) {
     EXPECT_GT(object("WayUp").position().z, 2.6f);
 }
 
+TEST_F(OnATrack, ALedgeThatStopsTheBikeIsClimbedByLeaningBack) {
+    lay(R"(<step rise="0.7"/>)");
+    play("hold ForwardInput 5");
+    EXPECT_LT(bike().x, 20);
+
+    play("wait 0.1\nhold BackwardInput 1.3\nwait 0.1");
+    rideTo(12);
+    play("hold ForwardInput LeftLean 0.8\nwait 0.15\nhold ForwardInput 2");
+    EXPECT_TRUE(isRiding());
+    EXPECT_GT(bike().x, 23);
+}
+
 TEST_F(OnATrack, AFallEndsInTheWater) {
     lay(R"(<gap length="30"/>)");
     rideTo(50, 5);

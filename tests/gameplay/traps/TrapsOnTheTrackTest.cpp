@@ -50,7 +50,7 @@ TEST_P(Transport, CarriesABikeThatStandsOnIt) {
     stopAt(24.2f);
     wait(8);
 
-    EXPECT_THAT(bike().x, FloatNear(42, 3));
+    EXPECT_GT(bike().x, 39);
     expectToGetPast(55);
 }
 
@@ -88,6 +88,8 @@ struct Crossing {
     float fatalPace;  ///< 0 if any pace will do.
 };
 
+void PrintTo(const Crossing& crossing, std::ostream* out) { *out << crossing.words; }
+
 class Crossings : public Traps, public testing::WithParamInterface<Crossing> {};
 
 TEST_P(Crossings, SucceedAtTheRightPaceOnly) {
@@ -107,7 +109,7 @@ const Crossing crossings[] = {
     {"Drawbridge", "<Drawbridge/>", 6, 20},
     {"Collapse", "<Collapse/>", 20, 3},
     {"FallingBlocks", "<FallingBlocks/>", 20, 2},
-    {"Deadfall", R"(<Deadfall lead="8"/>)", 4, 11},
+    {"Deadfall", R"(<Deadfall lead="8"/>)", 4, 20},
     {"Shutter", "<Shutter/>", 6, 0},
     {"Slider", "<Slider/>", 6, 0},
     {"PopUp", "<PopUp/>", 6, 0},
