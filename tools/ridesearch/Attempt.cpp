@@ -18,6 +18,8 @@ namespace {
 constexpr float longestCountdown = 15;
 /// A place counts as reached once the bike has lived this many moves longer.
 constexpr int movesToSurvive = 3;
+/// Creeping on by less than this, against a wall, is no progress.
+constexpr float leastGain = 0.5f;
 /// A bike that accelerates within this of gravity is in free fall.
 constexpr float freeFallMargin = 2.5f;
 /// More than a loop's radius, so that a coin at its top is not given up too soon.
@@ -109,9 +111,8 @@ void Attempt::judge() {
     const auto moments = record.moments();
     const int proven = std::max(0, record.length - 1 - movesToSurvive);
     const Moment& then = moments[static_cast<std::size_t>(proven)];
-    if (!then.airborne && then.position.x > moments[static_cast<std::size_t>(record.furthest)].position.x) {
-        record.furthest = proven;
-    }
+    const float gain = then.position.x - moments[static_cast<std::size_t>(record.furthest)].position.x;
+    if (!then.airborne && gain > leastGain) record.furthest = proven;
 
     const auto isLeftBehind = [&](const Ref<Object>& coin) {
         return coin &&

@@ -10,6 +10,7 @@ constexpr int usualPatience = 27;  // Moves without getting further; a loop or a
 constexpr int longPatience = 80;
 constexpr int longestWait = 55;
 
+constexpr float crawl = 1.5f;
 constexpr float speedMargin = 1;
 constexpr float lookAheadSeconds = 0.25f;
 constexpr float airMargin = 14;  // Degrees.
@@ -60,7 +61,6 @@ void Pilot::followToTheEnd(const Wish& wish, int patience) {
 }
 
 void Pilot::stop(int moves) {
-    constexpr float crawl = 1.5f;
     for (; moves > 0 && attempt.ride().last().velocity.x > crawl; --moves) {
         follow({.speed = 0}, 1);
     }
@@ -74,7 +74,7 @@ Move Pilot::moveFor(const Wish& wish) const {
     Move move{.throttle = signBeyond(wish.speed - now.velocity.x, speedMargin)};
     if (now.airborne) {
         move.lean = signBeyond(turnBetween(wish.pitch.value_or(course / 3), pitch), airMargin);
-    } else if (now.velocity.x > 0 && turnBetween(course, now.pitch) > wheelieMargin) {
+    } else if (now.velocity.x > crawl && turnBetween(course, now.pitch) > wheelieMargin) {
         move.lean = 1;
     }
 

@@ -28,7 +28,9 @@ TEST_F(TrackWords, EndWhereTheySay) {
         {R"(<slope angle="30" rise="-5" radius="4"/>)", {10.8f, -5}, 0},
         {R"(<bumps count="3" length="4" rise="1"/><step rise="2"/>)", {12, 2}, 0},
         {R"(<kicker length="5" angle="30"/><gap length="6" height="0" angle="-10"/>)", {11, 0}, -10},
-        {R"(<straight length="2"/><branch up="4"><straight length="9"/></branch><straight length="1"/>)", {3, 0}, 0},
+        {R"(<straight length="2"/><branch up="4"><straight length="9"/></branch><straight length="1"/>)",
+         {3, 0},
+         0},
         {R"(<Loop radius="5"/><Lift rise="3" length="6"/>)", {22.1f, 3}, 0},
     };
     for (const auto& [words, end, heading] : cases) {

@@ -10,7 +10,8 @@ class TrapRules : public Launch {
 protected:
     /// Lets a small body of that name and tag touch whatever stands at the origin.
     void touch(std::string_view name, std::string_view tag = "Untagged") {
-        Object& visitor = build(fmt::format(R"(<object name="{}" tag="{}"><Body2D/><CircleCollider2D/></object>)", name, tag));
+        Object& visitor = build(
+            fmt::format(R"(<object name="{}" tag="{}"><Body2D/><CircleCollider2D/></object>)", name, tag));
         frames(2);
         visitor.destroy();
         frames(1);
@@ -88,7 +89,8 @@ TEST_F(TrapRules, AFallingGroupWaitsFallsAndCanBePutBack) {
 }
 
 TEST_F(TrapRules, SlidesGoByTags) {
-    build(R"(<object><BoxCollider2D trigger="true"/><MoveOtherObject ObjToMove="Block" Xamount="2" Yamount="-1"/></object>
+    build(
+        R"(<object><BoxCollider2D trigger="true"/><MoveOtherObject ObjToMove="Block" Xamount="2" Yamount="-1"/></object>
              <object><BoxCollider2D/><steps objectToMove="Block" xPos="50"/></object>
              <object name="Block" pos="10 10"/>)");
     touch("Crate");
@@ -103,18 +105,21 @@ TEST_F(TrapRules, SlidesGoByTags) {
 }
 
 TEST_F(TrapRules, TheFirstOfOverlappingPeriodsEndsTheFollowing) {
-    build(R"(<object name="Raft"><object><BoxCollider2D size="50" trigger="true"/><circleComponent1 targetObj="Marker"/></object></object>
+    build(
+        R"(<object name="Raft"><object><BoxCollider2D size="50" trigger="true"/><circleComponent1 targetObj="Marker"/></object></object>
              <object name="Goal" pos="0 10"><object name="Marker" pos="99 0"/></object>)");
     touch("Anything");
     wait(1);
     touch("Anything");
-    play("wait 1.8\nexpect circleComponent1.canRotate true\nwait 0.3\nexpect circleComponent1.canRotate false");
+    play(
+        "wait 1.8\nexpect circleComponent1.canRotate true\nwait 0.3\nexpect circleComponent1.canRotate false");
 
     EXPECT_THAT(positionOf("Raft"), IsNear(Vec3{0, 9.5f, 0}, 0.1f));
 }
 
 TEST_F(TrapRules, ARowStartsItsPiecesAFifthOfASecondApart) {
-    build(R"(<object><BoxCollider2D trigger="true"/><TrackFill3 axisToMove="z" objectToMove="A, B, C" refObject="To, To, To"/></object>
+    build(
+        R"(<object><BoxCollider2D trigger="true"/><TrackFill3 axisToMove="z" objectToMove="A, B, C" refObject="To, To, To"/></object>
              <object name="A"/><object name="B"/><object name="C"/><object name="To" pos="1 1 4"/>)");
     touch("Anything");
     wait(0.28f);
@@ -127,7 +132,8 @@ TEST_F(TrapRules, ARowStartsItsPiecesAFifthOfASecondApart) {
 }
 
 TEST_F(TrapRules, ALoosePieceIsRemovedByATouchOnlyOnceItIsArmed) {
-    build(R"(<object><Body2D gravityScale="0" mass="1000"/><object name="Piece"><BoxCollider2D/><obj_desturb candestroy="true"/></object></object>)");
+    build(
+        R"(<object><Body2D gravityScale="0" mass="1000"/><object name="Piece"><BoxCollider2D/><obj_desturb candestroy="true"/></object></object>)");
     const Ref<Object> piece = object("Piece");
     wait(7);
     touch("Anything");
@@ -148,7 +154,8 @@ TEST_F(TrapRules, AChainHoldsForASecondAndThenBreaksInNoMorePlacesThanItsLimit) 
           <Breakable limitBreakCount="true" maxBreakCount="3"/>
         </object></repeat></object>)");
     const auto breaks = [&] {
-        return std::ranges::count_if(chain.allInTree<HingeJoint2D>(), [](const auto& hinge) { return !hinge->isEnabled(); });
+        return std::ranges::count_if(chain.allInTree<HingeJoint2D>(),
+                                     [](const auto& hinge) { return !hinge->isEnabled(); });
     };
     wait(0.95f);
     EXPECT_EQ(breaks(), 0);

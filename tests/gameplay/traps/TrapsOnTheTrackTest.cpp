@@ -117,7 +117,8 @@ const Crossing crossings[] = {
     {"TiltRamp", R"(<TiltRamp/><gap length="8" height="0"/>)", 20, 0},
     {"Crates", "<Crates/>", 5, 0},
 };
-INSTANTIATE_TEST_SUITE_P(, Crossings, testing::ValuesIn(crossings), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Crossings, testing::ValuesIn(crossings),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace ridgerun
