@@ -1,5 +1,6 @@
 // Small components of the older scenes that no other code refers to.
 
+#include "gameplay/camera/SmoothFollowCs.h"
 #include "legacy/gameplay3d/BodyTriggerCs.h"
 #include "legacy/gameplay3d/Leveltarget.h"
 #include "legacy/gameplay3d/OlderLevel.h"
@@ -24,6 +25,15 @@ class TimerScript final : public Behaviour {
     }
 };
 
+/// A trigger inside which the camera draws back, so that the landing of a high jump can be seen.
+class FarViewZone final : public Behaviour {
+    void onTriggerEnter3D(const Contact& contact) override { setFarView(contact, true); }
+    void onTriggerExit3D(const Contact& contact) override { setFarView(contact, false); }
+    static void setFarView(const Contact& contact, bool on) {
+        if (contact.other.tag == "Frontwheel") SmoothFollowCs::mee->Islongview = on;
+    }
+};
+
 /// Lets a screen texture that no behaviour hit-tests run a binding.
 class ScreenButton final : public Behaviour {
 public:
@@ -39,6 +49,7 @@ private:
 
 const Registration<Scalecontrols> scaleControls{"Scalecontrols"};
 const Registration<TimerScript> timerScript{"TimerScript"};
+const Registration<FarViewZone> farViewZone{"FarViewZone"};
 const Registration<ScreenButton> screenButton{"ScreenButton"};
 
 }  // namespace

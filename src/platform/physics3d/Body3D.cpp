@@ -33,7 +33,8 @@ void Body3D::describe(Schema<Body3D>& schema) {
         .field("frozenRotation", &Body3D::frozenRotation)
         .field("maxAngularVelocity", &Body3D::maxAngularVelocity)
         .field("centreOfMass", &Body3D::centreOfMass)
-        .field("velocity", &Body3D::linear);
+        .field("velocity", &Body3D::linear)
+        .field("angularVelocity", &Body3D::angular);
 }
 
 void Body3D::setVelocity(Vec3 velocity) {

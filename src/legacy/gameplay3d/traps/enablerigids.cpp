@@ -31,6 +31,7 @@ Routine enablerigids::waitforblast() {
     for (const Ref<Object>& piece : blastobj->children()) {
         Body3D& body = piece->getOrAdd<Body3D>();
         body.mass = 0.1f;
+        body.setEnabled(true);
         piece->get<Collider3D>()->setEnabled(true);
         body.addExplosionForce(50, {0, 0, -1}, 1000, 10000);
     }
