@@ -106,12 +106,6 @@ void Leveltarget::describe(Schema<Leveltarget>& schema) {
 
 void Leveltarget::ResetTimer() { startTime = frame::time(); }
 
-void Leveltarget::announceBoost() {
-    isboost = true;
-    if (!scene::find("Helptextures")) return;
-    for (const Hint& hint : controlHints) sendAway(hint);
-}
-
 void Leveltarget::onCreate() {
     Levelfailobj = scene::find("Levelfail");
     Levelfailobj->get<Levelfail>()->setEnabled(false);
@@ -140,7 +134,9 @@ void Leveltarget::onUpdate() {
 }
 
 void Leveltarget::showHints() {
-    while (hintsPassed < std::min(*count, controlHintCount)) dismiss(controlHints[hintsPassed++]);
+    // The boost hint ends the lesson; a step that was left open would only come back from under it.
+    const int step = isboost ? controlHintCount : std::min(*count, controlHintCount);
+    while (hintsPassed < step) dismiss(controlHints[hintsPassed++]);
     if (hintsPassed < controlHintCount) bringIn(controlHints[hintsPassed]);
 
     if (std::exchange(*isboost, false)) {

@@ -16,8 +16,6 @@ class Leveltarget final : public Behaviour {
 public:
     static void describe(Schema<Leveltarget>& schema);
     static void ResetTimer();
-    /// Lets the boost hint take the place of the control hints.
-    static void announceBoost();
 
     static inline Ref<Object> Levelfailobj;
     static inline PerLaunch<bool> isreset;   ///< Restart the level from its start.

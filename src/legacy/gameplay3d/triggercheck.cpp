@@ -43,7 +43,7 @@ void triggercheck::onTriggerEnter3D(const Contact& contact) {
     } else if (zone.tag == "Helpfinish") {
         leaveHelpLevel();
     }
-    if (zone.name == "Boost") Leveltarget::announceBoost();
+    if (zone.name == "Boost") Leveltarget::isboost = true;
 }
 
 void triggercheck::onCollisionStay3D(const Contact& contact) {
