@@ -44,6 +44,7 @@ void LevelEditorController::describe(Schema<LevelEditorController>& schema) {
         .field("lvlFialScriptRef", &LevelEditorController::lvlFialScriptRef)
         .field("pauseScriptRef", &LevelEditorController::pauseScriptRef)
         .field("publishScriptRef", &LevelEditorController::publishScriptRef)
+        .field("termsPage", &LevelEditorController::termsPage)
         .operation("NotifyLevelFail", &LevelEditorController::NotifyLevelFail)
         .operation("NotifyLevelComplete", &LevelEditorController::NotifyLevelComplete)
         .operation("levelFailed", &LevelEditorController::levelFailed)
@@ -133,7 +134,10 @@ void LevelEditorController::ShowPublish(const std::string& code) {
     publishScriptRef->ShowPublishedCode(code);
 }
 
-void LevelEditorController::OpenTerms() { application::openLink(product::host() + "/terms.html"); }
+void LevelEditorController::OpenTerms() {
+    if (product::host().empty()) return termsPage->setActive(true);
+    application::openLink(product::host() + "/terms.html");
+}
 
 void LevelEditorController::Continue_UserLevel() { editorScenes::leaveForUserLevels(); }
 

@@ -38,6 +38,7 @@ public:
 
     void Publish();
     void ShowPublish(const std::string& code);
+    /// In the browser, or with no host on a page of the scene.
     void OpenTerms();
 
     /// Leaves for the menu's user-level page.
@@ -57,6 +58,7 @@ private:
     Ref<LevelFail_Kovrin> lvlFialScriptRef;  ///< The fail panel.
     Ref<Pause_Kovrin> pauseScriptRef;
     Ref<publishPop_KN> publishScriptRef;
+    Ref<Object> termsPage;
 };
 
 }  // namespace ridgerun

@@ -226,7 +226,7 @@ void MainView::gotoTestScene() {
     IsTestingModeEvent.raise();
     AudioSource& music = *object().get<AudioSource>();
     music.clip = playareaSound.at(1);
-    music.play();
+    if (!SoundManager::ismutemusic) music.play();
     Leveltarget::ResetTimer();
     RTController::selectedObject = {};
     Finishblast::isfinished = false;

@@ -22,10 +22,16 @@ namespace fs = std::filesystem;
 /// Another program may take the port between our finding it free and nginx asking for it.
 constexpr int attempts = 3;
 
-int freePort() {
+sockaddr_in loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    return address;
+}
+
+int freePort() {
+    sockaddr_in address = loopback(0);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
@@ -99,6 +105,19 @@ fs::path Nginx::file(std::string_view path) const { return root / "content/servi
 void Nginx::write(std::string_view path, std::string_view bytes) const {
     fs::create_directories(file(path).parent_path());
     std::ofstream{file(path), std::ios::binary} << bytes;
+}
+
+int Nginx::statusOf(std::string_view method, std::string_view path) const {
+    const sockaddr_in target = loopback(port);
+    const std::string request = fmt::format("{} {} HTTP/1.0\r\n\r\n", method, path);
+    std::string answer = "HTTP/1.1 000";
+    const int line = socket(AF_INET, SOCK_STREAM, 0);
+    if (connect(line, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
+        send(line, request.data(), request.size(), 0);
+        recv(line, answer.data(), answer.size(), MSG_WAITALL);
+    }
+    close(line);
+    return std::stoi(answer.substr(answer.find(' ')));
 }
 
 void Nginx::stop() {

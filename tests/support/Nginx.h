@@ -24,6 +24,9 @@ public:
     std::filesystem::path file(std::string_view path) const;
     void write(std::string_view path, std::string_view bytes) const;
 
+    /// The status of its answer to a request that the game has no way to make.
+    int statusOf(std::string_view method, std::string_view path) const;
+
     /// From now on connections are refused.
     void stop();
     /// From now on connections are taken but never answered.

@@ -41,8 +41,8 @@ void Inventory::onCreate() {
             const auto paint = [=] { return portrait(*likeness, pictureSize.x, pictureSize.y, framing); };
             return std::make_shared<Texture>(std::string{name}, pictureSize.x, pictureSize.y, paint);
         };
-        ObjImages.push_back(picture({.yaw = 32, .pitch = 22}));
-        variantImages.push_back({picture({.yaw = 0, .pitch = 16}), picture({.yaw = 58, .pitch = 26})});
+        ObjImages.push_back(picture({.yaw = 46, .pitch = 20}));
+        variantImages.push_back({picture({.yaw = 14, .pitch = 24}), picture({.yaw = 66, .pitch = 24})});
     }
 }
 

@@ -1,0 +1,94 @@
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "driver/Script.h"
+#include "driver/Session.h"
+#include "editor/pages/prevCreated.h"
+#include "editor/pieces/Catalogue.h"
+#include "editor/store/LevelParser.h"
+#include "platform/render/Display.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace ridgerun {
+namespace {
+
+constexpr const char* code = "111111";
+
+/// A road of 15 girders along the longest level, and the whole catalogue over and over in rows above it.
+LevelDocument levelOf(int pieces) {
+    constexpr int road = 15;
+    constexpr int toARow = 35;
+    LevelDocument level{.theme = 1, .length = 3};
+    for (int i = 0; i < road; ++i) level.pieces.push_back({"Long3", 32 + 28.0f * i, -4.03f});
+    for (int i = 0; i < pieces - road; ++i) {
+        const std::string name{catalogue::names[i % catalogue::names.size()]};
+        level.pieces.push_back({name, 30 + 24.0f * (i % toARow), 8 + 10.0f * (i / toARow)});
+    }
+    return level;
+}
+
+/// A launch in which that level is stored and has been opened once.
+class Stored {
+public:
+    Stored(benchmark::State& state, bool forEditing) : state(state) {
+        SettingsStore::setString(code, levelOf(static_cast<int>(state.range(0))).write());
+        play("scene LevelEditor\nwait 0.1");
+        prevCreated::overwriteLevelName = code;
+        prevCreated::lvledit = forEditing;
+        LevelParser::mee->getLevelDataAt(code, forEditing);
+        play("wait 1");
+    }
+    ~Stored() {
+        if (const auto faults = session.takeFaults(); !faults.empty()) state.SkipWithError(faults[0].c_str());
+    }
+
+    void play(const std::string& text) {
+        std::istringstream lines{text};
+        script.run(lines, "benchmark");
+    }
+
+    benchmark::State& state;
+    Session session{{}};
+    Script script{session};
+};
+
+/// From the stored text to the end of the scene's second frame. The target for 1,000 pieces is 500 ms.
+void loadUserLevel(benchmark::State& state) {
+    Stored stored{state, false};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LevelDocument::read(SettingsStore::getString(code)));
+        stored.session.game().loadScene("LEVEL_USERS");
+        stored.session.passFrames(2);
+    }
+}
+BENCHMARK(loadUserLevel)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// All the way to the disk. The target for 1,000 pieces is 20 ms.
+void saveUserLevel(benchmark::State& state) {
+    Stored stored{state, true};
+    for (auto _ : state) {
+        SettingsStore::setString(code, "");
+        LevelParser::mee->saveToServer(true);
+        SettingsStore::commit();
+    }
+}
+BENCHMARK(saveUserLevel)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The target is that a frame among 1,000 pieces costs at most twice one among 50.
+void rideUserLevel(benchmark::State& state, bool drawn) {
+    Stored stored{state, false};
+    if (drawn) {
+        display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+        stored.session.afterFrame = [&] { stored.session.game().show(); };
+        stored.session.passFrames(1);
+    }
+    for (auto _ : state) stored.play("hold ForwardInput 10");
+    stored.play("expect RBike.holded 0\nexpect x:BikeBody > 120");
+    state.counters["frame"] = {600, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
+}
+BENCHMARK_CAPTURE(rideUserLevel, undrawn, false)->Arg(50)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rideUserLevel, drawn, true)->Arg(50)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+}  // namespace ridgerun

@@ -1,0 +1,125 @@
+#include "Editor.h"
+#include "editor/pages/prevCreated.h"
+#include "editor/store/StoredLevels.h"
+#include "menus/older/Menu.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Scene.h"
+
+namespace ridgerun {
+namespace {
+
+std::string levelOf(const std::string& pieces) { return "<levels skyno='0_1'>" + pieces + "</levels>"; }
+
+std::string plankAt(const std::string& x, const std::string& angle = "0") {
+    return "<el name='Long1' xx='" + x + "' yy='0' rotz='" + angle + "' />";
+}
+
+TEST(LevelDocument, IsOneLineWithShortNumbers) {
+    EXPECT_EQ((LevelDocument{.theme = -1}.write()), "<levels skyno='-1_1'></levels>");
+    const LevelDocument level{2, 3, {{"train bogi", 12.345678f, -3, 90}, {"Long1", 1e-5f, -0.0f, 359.99997f}}};
+    EXPECT_EQ(level.write(),
+              "<levels skyno='2_3'><el name='train bogi' xx='12.34568' yy='-3' rotz='90' />"
+              "<el name='Long1' xx='1E-05' yy='0' rotz='0' /></levels>");
+}
+
+TEST(LevelDocument, ReadsWhatItWritesAndADecimalComma) {
+    LevelDocument fullest{.theme = 7, .length = 2};
+    fullest.pieces.resize(LevelDocument::maxPieces, {"BalancingTrack", -1.234567e-5f, -1.234567e-5f, 1.234567e-5f});
+    EXPECT_EQ(LevelDocument::read(fullest.write()), fullest);
+    EXPECT_EQ(LevelDocument::read(levelOf(plankAt("12,5")))->pieces.at(0).x, 12.5f);
+}
+
+TEST(LevelDocument, IsRefusedWholeIfAnythingIsWrong) {
+    std::string tooMany;
+    for (std::size_t i = 0; i <= LevelDocument::maxPieces; ++i) tooMany += plankAt("1");
+    const std::string documents[]{
+        "",
+        "<main></main>",
+        "<levels skyno='0_1'>" + plankAt("1"),
+        "<levels></levels>",
+        "<levels skyno='0'></levels>",
+        "<levels skyno='x_1'></levels>",
+        "<levels skyno='0_4'></levels>",
+        levelOf(plankAt("1") + "<el name='../bike/BikeSet' xx='0' yy='0' rotz='0' />"),
+        levelOf("<el name='Long1; works=Bomb' xx='0' yy='0' rotz='0' />"),
+        levelOf("<el name='Long1' xx='0' rotz='0' />"),
+        levelOf(plankAt("nan")),
+        levelOf(plankAt("1E+30")),
+        levelOf(plankAt("1", "720")),
+        levelOf(tooMany),
+        levelOf(std::string(LevelDocument::maxBytes, ' ')),
+    };
+    for (const std::string& xml : documents) EXPECT_FALSE(LevelDocument::read(xml)) << xml.substr(0, 100);
+}
+
+using LevelStore = Editor;
+
+TEST_F(LevelStore, GivesALevelItsCodeAndKeysAtTheFirstSaveOnly) {
+    SettingsStore::setString("lastusername", "Ann Lee");
+    openEditor();
+    place("Long1", {12.5f, -3});
+    Object& doomed = place("Up1", {30, 0});
+    doomed.destroy();
+    frames(1);
+    LevelParser::mee->saveToServer(true);
+
+    const std::string code = setting("createulevels");
+    ASSERT_TRUE(storedLevels::isCode(code));
+    EXPECT_EQ(setting(code), levelOf("<el name='Long1' xx='12.5' yy='-3' rotz='0' />"));
+    EXPECT_EQ(setting(code + "ispublished"), "false");
+    EXPECT_EQ(setting(code + "uname"), "Ann Lee");
+
+    Menu::skyboxnumber = 2;
+    LevelParser::mee->saveToServer(true);
+    EXPECT_EQ(setting("createulevels"), code);
+    EXPECT_THAT(setting(code), testing::StartsWith("<levels skyno='2_1'>"));
+    EXPECT_EQ(setting(code + "skyboxnumber"), "0");
+}
+
+TEST_F(LevelStore, DrawsAgainRatherThanOverwriteALevel) {
+    openEditor();
+    for (int level = 0; level < 2; ++level) {
+        Random::shared() = Random{7};
+        prevCreated::lvledit = false;
+        LevelParser::mee->saveToServer(true);
+    }
+    const auto codes = storedLevels::codesIn(storedLevels::created);
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_NE(codes[0], codes[1]);
+}
+
+TEST_F(LevelStore, SavesNothingOutsideTheEditor) {
+    openStore().saveToServer(true);
+    EXPECT_EQ(setting("createulevels"), "");
+}
+
+TEST_F(LevelStore, RefusesABadCodeOrLevelAndTouchesNothing) {
+    LevelParser& store = openStore();
+    SettingsStore::setString("totalCoins_KN", levelOf(""));
+    SettingsStore::setString("111111", levelOf(plankAt("inf")));
+    for (const char* code : {"totalCoins_KN", "../../1", "123450", "111111", "222222"}) {
+        prevCreated::lvledit = true;
+        store.getLevelDataAt(code, true);
+        wait(1);
+        EXPECT_EQ(scene::name(), "") << code;
+        EXPECT_FALSE(LevelParser::isWaiting()) << code;
+        EXPECT_FALSE(*prevCreated::lvledit) << code;
+    }
+    EXPECT_EQ(setting("111111"), levelOf(plankAt("inf")));
+    EXPECT_EQ(setting("222222"), "absent");
+    EXPECT_EQ(setting("ulevelss"), "");
+}
+
+TEST_F(LevelStore, OpensALevelForPlayWithItsThemeLengthAndFallCatcher) {
+    SettingsStore::setString("111111", "<levels skyno='9_2'><el name='Up1' xx='40' yy='-60' rotz='30' /></levels>");
+    openStore().getLevelDataAt("111111", false);
+    play("until scene LEVEL_USERS\nwait 0.1");
+    EXPECT_THAT(object("Up1").position(), IsNear(Vec3{40, -60, 0}));
+    EXPECT_NEAR(object("Up1").euler().z, 30, 0.01);
+    EXPECT_TRUE(object("Theme1").isActive());
+    EXPECT_EQ(object("LevelComplete_End").position().x, object("Endpoint2").position().x);
+    EXPECT_FLOAT_EQ(object("Crash").position().y, -90);
+}
+
+}  // namespace
+}  // namespace ridgerun
