@@ -122,6 +122,15 @@ TEST_F(Editing, AFallEndsTheRideAndLeavesNothingOfTheBike) {
     EXPECT_EQ(frame::timeScale(), 1);
 }
 
+TEST_F(Editing, APieceThatWasOutOfSightDuringARideIsBackAndCanBePicked) {
+    Object& piece = place("AnimType2", {125, 0});
+    play("tap Test\nwait 0.1\ntap Edit\nwait 0.1\ntap Test\nwait 0.5");
+    EXPECT_FALSE(piece.isActive());
+    play("tap Edit\nwait 0.1\ntap ToFinish\nwait 1");
+    tapAt({119, -2});
+    EXPECT_EQ(RTController::selectedObject, Ref<Object>{piece});
+}
+
 TEST_F(Editing, APauseAfterABlastSavesTheLevelAsPlaced) {
     place("FallingTrack", {22.6f, deckHeight});
     place("Bomb1", {30, deckHeight});
@@ -213,7 +222,7 @@ const Trial trials[catalogue::names.size()]{
     {"Pipe1", {-7, 0}},         {"Pipe2", {-12, 1}},        {"SavePoint", {-4, 0}},
     {"Bomb1", {-8, 0}},         {"Chain1", {-10, 0}},       {"train bogi", {-6, 0}},
     {"Ramp10", {-4.5f, -0.6f}}, {"Ramp2", {-6, -1.5f}},     {"Container1", {-4, 0}},
-    {"AnimType2", {-8, -2}},    {"AnimType1", {-10, 0}},    {"AnimType5", {-7, 0}},
+    {"AnimType2", {-8, -2}, 0},    {"AnimType1", {-10, 0}},    {"AnimType5", {-7, 0}},
     {"AnimType4", {-6, 0}},     {"AnimType6", {-4, 0}},     {"BalancingTrack", {-9, 0}},
     {"FallingTrack", {-4.5f, 0}},
 };

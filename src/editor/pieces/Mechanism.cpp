@@ -13,7 +13,7 @@ namespace {
 const Registration<Mechanism> registration{"Mechanism"};
 
 /// From the camera; further than a rider can see anything move.
-constexpr float wakingDistance = 60;
+constexpr float wakingDistance = 50;
 
 bool canMoveThings(Component& part) {
     return part.asBehaviour() || dynamic_cast<Body*>(&part) || dynamic_cast<Joint2D*>(&part);
@@ -30,7 +30,7 @@ void Mechanism::onCreate() {
 
 void Mechanism::assemble() {
     assembled = scene::instantiate(works, {.parent = object()});
-    for (const auto& part : assembled->allInTree<Component>()) {
+    for (const auto& part : assembled->allInTree<Component>(Among::all)) {
         if (!part->isEnabled() || !canMoveThings(*part)) continue;
         part->setEnabled(false);
         held.push_back(part);
@@ -38,20 +38,19 @@ void Mechanism::assemble() {
 }
 
 void Mechanism::onUpdate() {
-    if (MainView::mee && !MainView::nowinTestMode) return;
+    if (spent) restore();
+    if (running || (MainView::mee && !MainView::nowinTestMode)) return;
     if (glm::distance(Camera::main()->object().position(), object().position()) > wakingDistance) return;
     for (const auto& part : std::exchange(held, {})) part->setEnabled(true);
-    setEnabled(false);
+    running = true;
 }
 
 void Mechanism::restore() {
-    if (isEnabled()) return;
-    if (assembled) {
-        assembled->setActive(false);
-        assembled->destroy();
-    }
+    if (!running) return;
+    running = spent = false;
+    assembled->setActive(false);
+    assembled->destroy();
     assemble();
-    setEnabled(true);
 }
 
 }  // namespace ridgerun

@@ -18,12 +18,16 @@ public:
 private:
     void onCreate() override;
     void onUpdate() override;
+    /// Movers do not survive being switched off.
+    void onDisable() override { spent = running; }
     void assemble();
     void restore();
 
     std::shared_ptr<Template> works;
     Ref<Object> assembled;
     std::vector<Ref<Component>> held;  ///< Switched off until the works are let go.
+    bool running = false;
+    bool spent = false;
 };
 
 }  // namespace ridgerun

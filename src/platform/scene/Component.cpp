@@ -22,6 +22,7 @@ void Component::catchUp() {
     const bool shouldLive = created && enabled && !retired && owner->isActiveInScene();
     if (shouldLive == live) return;
     live = shouldLive;
+    if (live && asBehaviour()) Stage::current().noteWaking();
     guarded([this] { live ? onEnable() : onDisable(); });
 }
 

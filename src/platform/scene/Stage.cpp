@@ -15,34 +15,38 @@ PerLaunch<Stage> stage;
 constexpr float announced = 0.3f;
 constexpr float fileRead = 0.9f;
 
-bool isDue(const Behaviour* behaviour) {
-    return behaviour && behaviour->isLive() && (!frame::isPaused() || behaviour->runsWhilePaused());
-}
-
 }  // namespace
 
 Stage& Stage::current() { return stage; }
 
 Stage::Stage() : root(new Object) {}
 
+bool Stage::isDue(Member& member) const {
+    if (member.idleAt == wakings) return false;
+    const Behaviour* behaviour = member.behaviour.get();
+    if (behaviour && behaviour->isLive()) return !frame::isPaused() || behaviour->runsWhilePaused();
+    member.idleAt = wakings;
+    return false;
+}
+
 void Stage::startNewcomers() {
     // By index, and again until nothing starts: a start may create or activate more.
     for (bool any = true; std::exchange(any, false);) {
         for (std::size_t i = 0; i < unstarted.size(); ++i) {
-            if (!isDue(unstarted[i].get())) continue;
-            Behaviour& behaviour = *started.emplace_back(std::move(unstarted[i]));
+            if (!isDue(unstarted[i])) continue;
+            Behaviour& behaviour = *started.emplace_back(std::move(unstarted[i])).behaviour;
             behaviour.guarded([&] { behaviour.onStart(); });
             any = true;
         }
-        if (any) std::erase(unstarted, nullptr);
+        if (any) std::erase_if(unstarted, std::mem_fn(&Member::isGone));
     }
 }
 
 void Stage::callAll(void (Behaviour::*hook)(), void (*prepare)(Behaviour&)) {
     startNewcomers();
     for (std::size_t i = 0, count = started.size(); i < count; ++i) {
-        Behaviour* behaviour = started[i].get();
-        if (!isDue(behaviour)) continue;
+        if (!isDue(started[i])) continue;
+        Behaviour* behaviour = started[i].behaviour.get();
         if (prepare) prepare(*behaviour);
         behaviour->guarded([&] { (behaviour->*hook)(); });
     }
@@ -51,7 +55,8 @@ void Stage::callAll(void (Behaviour::*hook)(), void (*prepare)(Behaviour&)) {
 void Stage::announce(const std::function<void(Behaviour&)>& tell) {
     auto everyone = started;
     everyone.insert(everyone.end(), unstarted.begin(), unstarted.end());
-    for (const auto& behaviour : everyone) {
+    for (const Member& member : everyone) {
+        const Ref<Behaviour>& behaviour = member.behaviour;
         if (behaviour && behaviour->isLive()) behaviour->guarded([&] { tell(*behaviour); });
     }
 }
@@ -72,8 +77,8 @@ void Stage::destroyDoomed() {
         for (const auto& object : going) {
             if (object) object->detach();
         }
-        std::erase(started, nullptr);
-        std::erase(unstarted, nullptr);
+        std::erase_if(started, std::mem_fn(&Member::isGone));
+        std::erase_if(unstarted, std::mem_fn(&Member::isGone));
     }
 }
 

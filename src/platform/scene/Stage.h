@@ -21,7 +21,9 @@ public:
     Object& create(std::string name, Object& parent) { return parent.addChild(std::move(name), true); }
     const std::string& sceneName() const { return scene; }
 
-    void enlist(Behaviour& behaviour) { unstarted.emplace_back(behaviour); }
+    void enlist(Behaviour& behaviour) { unstarted.push_back({behaviour}); }
+    /// Some behaviour has become live.
+    void noteWaking() { ++wakings; }
 
     /// Starts the behaviours that have become live, then calls `hook` on all live ones in the order in which
     /// they started.
@@ -51,6 +53,15 @@ private:
         std::shared_ptr<scene::Loading> loading;
     };
 
+    /// A behaviour that is found not to be live is passed over until some behaviour has woken.
+    struct Member {
+        Ref<Behaviour> behaviour;
+        unsigned idleAt = 0;  ///< The value of `wakings` at that time.
+
+        bool isGone() const { return !behaviour; }
+    };
+
+    bool isDue(Member& member) const;
     void startNewcomers();
     void sweep(bool evenKept);
     void replaceScene(const std::string& name, const Element& markup);
@@ -58,8 +69,9 @@ private:
     std::unique_ptr<Object> root;
     std::string scene;
     std::optional<Change> change;
-    std::vector<Ref<Behaviour>> unstarted;
-    std::vector<Ref<Behaviour>> started;
+    std::vector<Member> unstarted;
+    std::vector<Member> started;
+    unsigned wakings = 1;
     std::vector<Doom> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
 };
