@@ -167,7 +167,7 @@ TEST_F(Editing, TheOlderTutorialGatesTheToolAndTurnsItsPages) {
 struct Trial {
     const char* name;
     Vec2 entry;  ///< Where its riding line begins, from its origin.
-    float standing = 0;  ///< Seconds before the throttle is opened.
+    const char* approach = "";  ///< What is played before the throttle is opened for good.
 };
 
 void PrintTo(const Trial& trial, std::ostream* out) { *out << trial.name; }
@@ -176,7 +176,7 @@ class EveryPiece : public Editing, public testing::WithParamInterface<Trial> {
 protected:
     /// Rides until the bike is past the piece or the ride is over, and tells how far it came.
     float ride(float goal) {
-        play(fmt::format("tap Test\nwait {}", 0.5f + GetParam().standing));
+        play(fmt::format("tap Test\nwait 0.5\n{}", GetParam().approach));
         float reached = 0;
         for (int i = 0; i < 100 && RBike::obj && RBike::obj->holded == 0 && reached < goal; ++i) {
             play("hold ForwardInput 0.05");
@@ -216,13 +216,15 @@ TEST_P(EveryPiece, IsPickedMovedAndRiddenTwice) {
     }
 }
 
+constexpr const char* boardAndWait = "hold ForwardInput 1\nwait 0.5\nhold BackwardInput 0.8\nwait 4";
+
 const Trial trials[catalogue::names.size()]{
     {"Long1", {-5, 0}},         {"Long2", {-10, 0}},        {"Long3", {-15, 0}},
     {"Up1", {-7, -1.5f}},       {"Up2", {-12, -4}},         {"Up4", {-11, -1}},
     {"Pipe1", {-7, 0}},         {"Pipe2", {-12, 1}},        {"SavePoint", {-4, 0}},
     {"Bomb1", {-8, 0}},         {"Chain1", {-10, 0}},       {"train bogi", {-6, 0}},
     {"Ramp10", {-4.5f, -0.6f}}, {"Ramp2", {-6, -1.5f}},     {"Container1", {-4, 0}},
-    {"AnimType2", {-8, -2}, 0},    {"AnimType1", {-10, 0}},    {"AnimType5", {-7, 0}},
+    {"AnimType2", {-8, -2}, boardAndWait},    {"AnimType1", {-10, 0}},    {"AnimType5", {-7, 0}},
     {"AnimType4", {-6, 0}},     {"AnimType6", {-4, 0}},     {"BalancingTrack", {-9, 0}},
     {"FallingTrack", {-4.5f, 0}},
 };

@@ -13,7 +13,7 @@ namespace {
 const Registration<Mechanism> registration{"Mechanism"};
 
 /// From the camera; further than a rider can see anything move.
-constexpr float wakingDistance = 50;
+constexpr float wakingDistance = 42;
 
 bool canMoveThings(Component& part) {
     return part.asBehaviour() || dynamic_cast<Body*>(&part) || dynamic_cast<Joint2D*>(&part);

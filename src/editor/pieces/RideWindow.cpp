@@ -14,8 +14,8 @@ namespace {
 const Registration<RideWindow> registration{"RideWindow"};
 
 // From the camera to the origin of a piece. They allow for the longest piece and the widest screen.
-constexpr float behind = 35;
-constexpr float ahead = 80;
+constexpr float behind = 25;
+constexpr float ahead = 60;
 
 }  // namespace
 
