@@ -87,8 +87,17 @@ void rideUserLevel(benchmark::State& state, bool drawn) {
     stored.play("expect RBike.holded 0\nexpect x:BikeBody > 120");
     state.counters["frame"] = {600, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
 }
-BENCHMARK_CAPTURE(rideUserLevel, undrawn, false)->Arg(50)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rideUserLevel, drawn, true)->Arg(50)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(rideUserLevel, undrawn, false)
+    ->Arg(50)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rideUserLevel, drawn, true)
+    ->Arg(50)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace ridgerun

@@ -45,7 +45,8 @@ TEST_F(Editing, ThePanelsCloseEachOtherAndQuickTapsLeaveThemInPlace) {
     EXPECT_FALSE(environment().fog);
 
     for (int i = 0; i < 3; ++i) play("call InventoryList.ShowInventoryList\nwait 0.05");
-    play("wait 0.6\ncall MainView.gotoTestScene\nwait 0.2\ncall MainView.gotoEditScene\nwait 1\ntap Pieces\nwait 0.6");
+    play(
+        "wait 0.6\ncall MainView.gotoTestScene\nwait 0.2\ncall MainView.gotoEditScene\nwait 1\ntap Pieces\nwait 0.6");
     EXPECT_THAT(object("Shelf").position(), IsNear(open, 0.5f));
 }
 
@@ -57,7 +58,8 @@ TEST_F(Editing, APieceFollowsThePointerAndTurnsWithTheRing) {
     EXPECT_THAT(camera(), IsNear(before));
 
     const Vec2 centre = Camera::main()->worldToViewport(piece.position());
-    play(fmt::format("drag {} {} {} {} 0.3", centre.x + 0.15f / display::aspect(), centre.y, centre.x, centre.y + 0.15f));
+    play(fmt::format("drag {} {} {} {} 0.3", centre.x + 0.15f / display::aspect(), centre.y, centre.x,
+                     centre.y + 0.15f));
     EXPECT_NEAR(piece.euler().z, 120, 0.5);
 
     play("tap 0.2 0.6\nexpect RTController.ControllerOnScreen false\ntap 0.96 0.45");
@@ -159,14 +161,16 @@ TEST_F(Editing, TheOlderTutorialGatesTheToolAndTurnsItsPages) {
     piece.name = "Curve90";
     play("wait 1");
     drag({22, 0}, {5.5f, -5});
-    play("wait 0.1\nexpect TutorialCheck.HelpCount 2\ntap 0.8 0.6\nwait 0.1\nexpect TutorialCheck.HelpCount 3");
-    play("drag 0.8 0.6 0.7 0.6 0.2\nexpect TutorialCheck.HelpCount 4\nhold ZoomIn 0.3\nexpect Camera.fieldOfView 60");
+    play(
+        "wait 0.1\nexpect TutorialCheck.HelpCount 2\ntap 0.8 0.6\nwait 0.1\nexpect TutorialCheck.HelpCount 3");
+    play(
+        "drag 0.8 0.6 0.7 0.6 0.2\nexpect TutorialCheck.HelpCount 4\nhold ZoomIn 0.3\nexpect Camera.fieldOfView 60");
 }
 
 /// One piece, and how it is joined to the start deck, which ends at x = 18.
 struct Trial {
     const char* name;
-    Vec2 entry;  ///< Where its riding line begins, from its origin.
+    Vec2 entry;                 ///< Where its riding line begins, from its origin.
     const char* approach = "";  ///< What is played before the throttle is opened for good.
 };
 
@@ -219,14 +223,17 @@ TEST_P(EveryPiece, IsPickedMovedAndRiddenTwice) {
 constexpr const char* boardAndWait = "hold ForwardInput 1\nwait 0.5\nhold BackwardInput 0.8\nwait 4";
 
 const Trial trials[catalogue::names.size()]{
-    {"Long1", {-5, 0}},         {"Long2", {-10, 0}},        {"Long3", {-15, 0}},
-    {"Up1", {-7, -1.5f}},       {"Up2", {-12, -4}},         {"Up4", {-11, -1}},
-    {"Pipe1", {-7, 0}},         {"Pipe2", {-12, 1}},        {"SavePoint", {-4, 0}},
-    {"Bomb1", {-8, 0}},         {"Chain1", {-10, 0}},       {"train bogi", {-6, 0}},
-    {"Ramp10", {-4.5f, -0.6f}}, {"Ramp2", {-6, -1.5f}},     {"Container1", {-4, 0}},
-    {"AnimType2", {-8, -2}, boardAndWait},    {"AnimType1", {-10, 0}},    {"AnimType5", {-7, 0}},
-    {"AnimType4", {-6, 0}},     {"AnimType6", {-4, 0}},     {"BalancingTrack", {-9, 0}},
-    {"FallingTrack", {-4.5f, 0}},
+    {"Long1", {-5, 0}},          {"Long2", {-10, 0}},
+    {"Long3", {-15, 0}},         {"Up1", {-7, -1.5f}},
+    {"Up2", {-12, -4}},          {"Up4", {-11, -1}},
+    {"Pipe1", {-7, 0}},          {"Pipe2", {-12, 1}},
+    {"SavePoint", {-4, 0}},      {"Bomb1", {-8, 0}},
+    {"Chain1", {-10, 0}},        {"train bogi", {-6, 0}},
+    {"Ramp10", {-4.5f, -0.6f}},  {"Ramp2", {-6, -1.5f}},
+    {"Container1", {-4, 0}},     {"AnimType2", {-8, -2}, boardAndWait},
+    {"AnimType1", {-10, 0}},     {"AnimType5", {-7, 0}},
+    {"AnimType4", {-6, 0}},      {"AnimType6", {-4, 0}},
+    {"BalancingTrack", {-9, 0}}, {"FallingTrack", {-4.5f, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPiece, testing::ValuesIn(trials));

@@ -70,7 +70,8 @@ TEST_F(LevelServer, AFetchTakesTheNewestObjectAndRefusesWhatIsNoLevel) {
     const auto publish = [&](std::string_view code, int second, const std::string& xml) {
         CloudObject object;
         object.set("xml", xml);
-        ASSERT_EQ(put(fmt::format("/objects/ULevel/levelname/{}/{:020}.json", code, second), object.toJson()), 201);
+        ASSERT_EQ(put(fmt::format("/objects/ULevel/levelname/{}/{:020}.json", code, second), object.toJson()),
+                  201);
     };
     publish("111111", 1, "<levels skyno='0_1'><el name='../x' xx='0' yy='0' rotz='0' /></levels>");
     publish("222222", 20, "<levels skyno='3_1'></levels>");
@@ -114,7 +115,8 @@ TEST_F(LevelServer, AnotherVersionBringsThePopUpWhoseButtonsTakeTaps) {
         EXPECT_EQ(object("UpdateShade").isActive(), differs) << body;
         EXPECT_EQ(*Premenu::runWithOutStop, !differs) << body;
     }
-    play("tap updateBtn\nexpect link ~ org.ridgerun.game\ntap CloseBtn\nwait 2\nexpect shown:UpdateShade false");
+    play(
+        "tap updateBtn\nexpect link ~ org.ridgerun.game\ntap CloseBtn\nwait 2\nexpect shown:UpdateShade false");
     EXPECT_TRUE(*Premenu::runWithOutStop);
     EXPECT_EQ(scene::name(), "");
 }

@@ -16,7 +16,8 @@ std::string plankAt(const std::string& x, const std::string& angle = "0") {
 
 TEST(LevelDocument, IsOneLineWithShortNumbers) {
     EXPECT_EQ((LevelDocument{.theme = -1}.write()), "<levels skyno='-1_1'></levels>");
-    const LevelDocument level{2, 3, {{"train bogi", 12.345678f, -3, 90}, {"Long1", 1e-5f, -0.0f, 359.99997f}}};
+    const LevelDocument level{
+        2, 3, {{"train bogi", 12.345678f, -3, 90}, {"Long1", 1e-5f, -0.0f, 359.99997f}}};
     EXPECT_EQ(level.write(),
               "<levels skyno='2_3'><el name='train bogi' xx='12.34568' yy='-3' rotz='90' />"
               "<el name='Long1' xx='1E-05' yy='0' rotz='0' /></levels>");
@@ -24,7 +25,8 @@ TEST(LevelDocument, IsOneLineWithShortNumbers) {
 
 TEST(LevelDocument, ReadsWhatItWritesAndADecimalComma) {
     LevelDocument fullest{.theme = 7, .length = 2};
-    fullest.pieces.resize(LevelDocument::maxPieces, {"BalancingTrack", -1.234567e-5f, -1.234567e-5f, 1.234567e-5f});
+    fullest.pieces.resize(LevelDocument::maxPieces,
+                          {"BalancingTrack", -1.234567e-5f, -1.234567e-5f, 1.234567e-5f});
     EXPECT_EQ(LevelDocument::read(fullest.write()), fullest);
     EXPECT_EQ(LevelDocument::read(levelOf(plankAt("12,5")))->pieces.at(0).x, 12.5f);
 }
@@ -111,7 +113,8 @@ TEST_F(LevelStore, RefusesABadCodeOrLevelAndTouchesNothing) {
 }
 
 TEST_F(LevelStore, OpensALevelForPlayWithItsThemeLengthAndFallCatcher) {
-    SettingsStore::setString("111111", "<levels skyno='9_2'><el name='Up1' xx='40' yy='-60' rotz='30' /></levels>");
+    SettingsStore::setString("111111",
+                             "<levels skyno='9_2'><el name='Up1' xx='40' yy='-60' rotz='30' /></levels>");
     openStore().getLevelDataAt("111111", false);
     play("until scene LEVEL_USERS\nwait 0.1");
     EXPECT_THAT(object("Up1").position(), IsNear(Vec3{40, -60, 0}));
