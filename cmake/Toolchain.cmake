@@ -7,10 +7,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Without contraction, arithmetic gives the same bits on every processor, and so do recorded rides.
 add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off)
 
-option(RIDGERUN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(RIDGERUN_SANITIZE "Build with AddressSanitizer, UBSan and the coverage that libFuzzer needs (clang only)" OFF)
 if(RIDGERUN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # A precompiled header that records file times cannot come from the cache.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 find_program(CCACHE ccache)

@@ -135,8 +135,11 @@ void XMLReader::onStart() {
 Routine XMLReader::LoadAllCommonXML() {
     std::optional<std::string> text;
     co_await fetch(AdManager::instance->AllCommonUrl, text);
-    if (!text) co_return;
-    if (const auto root = parseFile(*text, "common file")) {
+    if (text) applyCommonFile(*text);
+}
+
+void XMLReader::applyCommonFile(std::string_view text) {
+    if (const auto root = parseFile(text, "common file")) {
         readUpToFirstMistake(*root, "GameData", [&] { ReadAllCommonXmlData(*root); });
     }
 }
@@ -144,8 +147,11 @@ Routine XMLReader::LoadAllCommonXML() {
 Routine XMLReader::LoadMenuAdXML() {
     std::optional<std::string> text;
     co_await fetch(AdManager::instance->MenuAdUrl, text);
-    if (!text) co_return;
-    if (const auto root = parseFile(*text, "category file")) {
+    if (text) applyCategoryFile(*text);
+}
+
+void XMLReader::applyCategoryFile(std::string_view text) {
+    if (const auto root = parseFile(text, "category file")) {
         readUpToFirstMistake(*root, "games", [&] { ReadMenuAdXmlData(*root); });
     } else {
         NotificationController::instance->initPushLocally();

@@ -11,6 +11,10 @@ struct Element;
 /// Fetches the two remote configuration files once a launch and writes their values into the hub. A file
 /// is applied in a fixed order up to its first mistake; what came before the mistake stays.
 class XMLReader final : public Behaviour {
+public:
+    void applyCommonFile(std::string_view text);
+    void applyCategoryFile(std::string_view text);
+
 private:
     void onStart() override;
 

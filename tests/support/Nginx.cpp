@@ -43,16 +43,16 @@ int freePort() {
 
 fs::path repository() { return fs::canonical(*content::locate("product.xml")).parent_path().parent_path(); }
 
-std::string configurationFor(int port) {
-    constexpr std::string_view listen = "listen 8080;";
+std::string configurationWith(const Nginx::Changes& changes) {
     std::ifstream file{repository() / "deploy/nginx.conf"};
     std::string text{std::istreambuf_iterator<char>{file}, {}};
-    return text.replace(text.find(listen), listen.size(), fmt::format("listen 127.0.0.1:{};", port));
+    for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
+    return text;
 }
 
 }  // namespace
 
-Nginx::Nginx() {
+Nginx::Nginx(const Changes& changes) {
     std::string pattern = fs::temp_directory_path() / "ridgerun-nginx-XXXXXX";
     if (!mkdtemp(pattern.data())) throw Fault{"cannot make a folder like {}", pattern};
     root = pattern;
@@ -61,7 +61,7 @@ Nginx::Nginx() {
     fs::copy(repository() / "content/services", file(""), fs::copy_options::recursive);
 
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (start()) return;
+        if (start(changes)) return;
     }
     fs::remove_all(root);
     throw Fault{"nginx did not start; `scripts/setup --tests` installs it"};
@@ -73,10 +73,11 @@ Nginx::~Nginx() {
     fs::remove_all(root, ignored);
 }
 
-bool Nginx::start() {
+bool Nginx::start(Changes changes) {
     port = freePort();
+    changes.emplace_back("listen 8080;", fmt::format("listen 127.0.0.1:{};", port));
     const std::string prefix = root / "deploy";
-    std::ofstream{prefix + "/nginx.conf"} << configurationFor(port);
+    std::ofstream{prefix + "/nginx.conf"} << configurationWith(changes);
 
     process = fork();
     if (process < 0) return false;

@@ -5,14 +5,18 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ridgerun {
 
 /// The real nginx with deploy/nginx.conf, on a free loopback port, serving a copy of content/services/.
 class Nginx {
 public:
+    /// Texts of the configuration, and what to put in their place.
+    using Changes = std::vector<std::pair<std::string, std::string>>;
+
     /// Returns once it listens; throws if it does not start.
-    Nginx();
+    explicit Nginx(const Changes& changes = {});
     ~Nginx();
     Nginx(const Nginx&) = delete;
     Nginx& operator=(const Nginx&) = delete;
@@ -33,7 +37,7 @@ public:
     void freeze() const;
 
 private:
-    bool start();
+    bool start(Changes changes);
 
     std::filesystem::path root;
     int port = 0;

@@ -32,8 +32,9 @@ bool isObjectFile(std::string_view name) {
     return name.find_first_not_of("0123456789") == idDigits && name.substr(idDigits) == extension;
 }
 
-/// The object files in a folder's listing, oldest first; nothing if the text is no listing.
-std::optional<std::vector<std::string>> filesIn(std::string_view listing) {
+}  // namespace
+
+std::optional<std::vector<std::string>> ServerCloudStore::filesIn(std::string_view listing) {
     const auto entries = nlohmann::json::parse(listing, nullptr, false);
     if (!entries.is_array()) return {};
     std::vector<std::string> names;
@@ -45,8 +46,6 @@ std::optional<std::vector<std::string>> filesIn(std::string_view listing) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-}  // namespace
 
 Routine ServerCloudStore::write(const CloudKey& key, const CloudObject& object, CloudReply& reply) {
     const web::Request request = web::put(folderOf(key) + newFileName(), object.toJson(), limits);
