@@ -1,13 +1,13 @@
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace ridgerun {
 

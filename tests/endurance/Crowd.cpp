@@ -1,5 +1,5 @@
-#include <deque>
 #include <gmock/gmock.h>
+#include <deque>
 #include <thread>
 
 #include "driver/Session.h"
@@ -28,7 +28,9 @@ public:
     void publishAndFetch(const Child::Report& report) {
         const CloudKey key{"ULevel", "levelname", storedLevels::drawCode()};
         CloudObject level;
-        level.set("xml", LevelDocument{.pieces = std::vector(100, LevelDocument::Piece{"Long1", Random::shared().real()})}.write());
+        level.set("xml", LevelDocument{.pieces = std::vector(
+                                           100, LevelDocument::Piece{"Long1", Random::shared().real()})}
+                             .write());
 
         const auto save = [&](const auto& done) { return CloudStore::current().save(key, level, done); };
         const auto find = [&](const auto& done) { return CloudStore::current().find(key, done); };
@@ -39,7 +41,8 @@ public:
     }
 
 private:
-    CloudReply insist(const std::function<Routine(const CloudStore::Completion&)>& ask, const Child::Report& report) {
+    CloudReply insist(const std::function<Routine(const CloudStore::Completion&)>& ask,
+                      const Child::Report& report) {
         for (int tries = 0; tries < mostTries; ++tries) {
             std::optional<CloudReply> reply;
             runner.run(ask({&runner, [&](const CloudReply& answer) { reply = answer; }}));
@@ -59,7 +62,8 @@ private:
 
 TEST(Crowd, GetsBackEveryLevelThatTheServerAccepted) {
     // All of them share one address, so its limits are raised, though not so far that it refuses nobody.
-    const Nginx server{{{"rate=30r/m", "rate=100r/s"}, {"rate=20r/s", "rate=2000r/s"}}};
+    const Nginx server{
+        {{"rate=30r/m", "rate=100r/s"}, {"rate=20r/s", "rate=2000r/s"}, {"stderr warn", "stderr crit"}}};
     const int levelsEach = forThisRound(4, 63);
     std::deque<Child> crowd;
     for (int seed = 1; seed <= clients; ++seed) {
@@ -74,10 +78,12 @@ TEST(Crowd, GetsBackEveryLevelThatTheServerAccepted) {
         while (const auto line = client.nextLine()) ++outcomes[*line];
     }
     int stored = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator{server.file("../../deploy/var/objects")}) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator{server.file("../../deploy/var/objects")}) {
         stored += entry.is_regular_file();
     }
-    fmt::print("{} clients: {} levels intact, {} stored, {} refusals\n", clients, outcomes["intact"], stored, outcomes["refused"]);
+    fmt::print("{} clients: {} levels intact, {} stored, {} refusals\n", clients, outcomes["intact"], stored,
+               outcomes["refused"]);
     EXPECT_EQ(outcomes["intact"], clients * levelsEach);
     EXPECT_EQ(stored, clients * levelsEach);
 }

@@ -19,7 +19,9 @@ public:
     static Device& get() {
         static Device device;
         constexpr int inputsPerLaunch = 200;
-        if (device.inputs++ % inputsPerLaunch == 0) device.play({"relaunch", "set setting:IsGotWelcomeGift true", "launch", "until scene 2GlidmorMenu 20"});
+        if (device.inputs++ % inputsPerLaunch == 0)
+            device.play(
+                {"relaunch", "set setting:IsGotWelcomeGift true", "launch", "until scene 2GlidmorMenu 20"});
         return device;
     }
 
@@ -49,7 +51,8 @@ void cloudReply(std::string_view bytes) {
 }
 
 void useConfiguration(Device& device) {
-    device.play({"call AdManager.RunActions LC 3 100", "call AdManager.RunActions LF 3 0", "call AdManager.RequestRewardVideo", "wait 0.05"});
+    device.play({"call AdManager.RunActions LC 3 100", "call AdManager.RunActions LF 3 0",
+                 "call AdManager.RequestRewardVideo", "wait 0.05"});
 }
 
 void commonFile(std::string_view bytes) {
@@ -64,7 +67,8 @@ void categoryFile(std::string_view bytes) {
     useConfiguration(device);
 }
 
-/// Each line is a key, "=" and its value, stored as an int if it is one. Then the game reads all that it keeps.
+/// Each line is a key, "=" and its value, stored as an int if it is one. Then the game reads all that it
+/// keeps.
 void storedValues(std::string_view bytes) {
     Device& device = Device::get();
     for (const auto line : strings::split(bytes, '\n')) {
@@ -73,17 +77,19 @@ void storedValues(std::string_view bytes) {
         const auto number = strings::toInt(value);
         number ? SettingsStore::setInt(key, *number) : SettingsStore::setString(key, value);
     }
-    device.play({"call DailyBonus_KN.ClaimBonus", "call Daily_New.CheckAvailability", "call LevelSelection_Kovrin.Open",
-                 "call UpgradeController_KN.SelectCategory Bike", "call UpgradeController_KN.chooseItem 2",
-                 "call UpgradeController_KN.isItemLocked", "call UserLevels_KN.OpenCreatedLvlPop",
-                 "call UserLevels_KN.OpenDownloadedLevels", "call AdManager.RunActions LC 1 100", "wait 0.02",
-                 "call LevelSelection_Kovrin.Close", "call UserLevels_KN.CloseLists"});
+    device.play({"call DailyBonus_KN.ClaimBonus", "call Daily_New.CheckAvailability",
+                 "call LevelSelection_Kovrin.Open", "call UpgradeController_KN.SelectCategory Bike",
+                 "call UpgradeController_KN.chooseItem 2", "call UpgradeController_KN.isItemLocked",
+                 "call UserLevels_KN.OpenCreatedLvlPop", "call UserLevels_KN.OpenDownloadedLevels",
+                 "call AdManager.RunActions LC 1 100", "wait 0.02", "call LevelSelection_Kovrin.Close",
+                 "call UserLevels_KN.CloseLists"});
 }
 
 using Target = void (*)(std::string_view);
 
 const std::map<std::string_view, Target> targets{
-    {"level", levelDocument}, {"cloud", cloudReply}, {"common", commonFile}, {"category", categoryFile}, {"stored", storedValues},
+    {"level", levelDocument},   {"cloud", cloudReply},    {"common", commonFile},
+    {"category", categoryFile}, {"stored", storedValues},
 };
 
 }  // namespace

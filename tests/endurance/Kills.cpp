@@ -16,10 +16,12 @@ namespace ridgerun {
 namespace {
 
 constexpr int fortune = 2'000'000;
-constexpr std::array bikePrices{0, 5000, 10000, 20000, 30000, 50000, 75000, 85000, 105000, 120000, 145000, 155000, 170000, 185000, 200000};
+constexpr std::array bikePrices{0,      5000,   10000,  20000,  30000,  50000,  75000, 85000,
+                                105000, 120000, 145000, 155000, 170000, 185000, 200000};
 
 std::string levelFor(const std::string& code) {
-    return LevelDocument{.pieces = std::vector(200, LevelDocument::Piece{"Long1", std::stof(code) / 100})}.write();
+    return LevelDocument{.pieces = std::vector(200, LevelDocument::Piece{"Long1", std::stof(code) / 100})}
+        .write();
 }
 
 /// Buys a bike, claims a bonus or saves a level in every frame, and reports each frame once it is over.
@@ -48,8 +50,10 @@ void shopForEver(const std::filesystem::path& profile, int seed, const Child::Re
 }
 
 int coinsThatShouldBeLeft() {
-    const auto locks = PlayerPrefManager::getIntArrayVal(PlayerPrefManager::bikesUnlocked, 1, bikePrices.size());
-    int coins = std::accumulate(RCCoins::daycoins.begin(), RCCoins::daycoins.begin() + RCCoins::GetCurrentDay(), fortune);
+    const auto locks =
+        PlayerPrefManager::getIntArrayVal(PlayerPrefManager::bikesUnlocked, 1, bikePrices.size());
+    int coins = std::accumulate(RCCoins::daycoins.begin(),
+                                RCCoins::daycoins.begin() + RCCoins::GetCurrentDay(), fortune);
     for (std::size_t i = 0; i < bikePrices.size(); ++i) coins -= locks.at(i) == 0 ? bikePrices[i] : 0;
     return coins;
 }
@@ -62,7 +66,8 @@ TEST(Kills, NeverSplitAPurchaseOrLoseASavedLevel) {
         std::filesystem::remove_all(profile);
         Child game{[&](const Child::Report& report) { shopForEver(profile, round, report); }};
         std::vector<std::string> reported;
-        for (int frames = chance.integer(1, 45); frames > 0; --frames) reported.push_back(game.nextLine().value());
+        for (int frames = chance.integer(1, 45); frames > 0; --frames)
+            reported.push_back(game.nextLine().value());
         std::this_thread::sleep_for(std::chrono::microseconds{chance.integer(0, 2000)});
         game.kill();
         while (const auto line = game.nextLine()) reported.push_back(*line);

@@ -23,7 +23,8 @@ std::vector<std::string> sceneNames() {
 
 /// Splashes, videos and intros have nothing to tap for a while, but none of them for this long.
 bool offersAControl(Session& session) {
-    for (int second = 0; second < 20 && controls::list().empty(); ++second) session.passFrames(frame::perSecond);
+    for (int second = 0; second < 20 && controls::list().empty(); ++second)
+        session.passFrames(frame::perSecond);
     return !controls::list().empty();
 }
 
@@ -31,9 +32,10 @@ class RandomPlay : public testing::TestWithParam<std::string> {
 protected:
     /// A well-off player with everything open, so that the monkey gets everywhere.
     static void arrive(Script& script) {
-        for (const char* line : {"relaunch", "set setting:IsGotWelcomeGift true", "set setting:totalCoins_KN 90000",
-                                 "set setting:levelsUnlocked_WA 15", "set setting:levelsUnlocked_WB 15", "launch",
-                                 "until scene 2GlidmorMenu 20"}) {
+        for (const char* line :
+             {"relaunch", "set setting:IsGotWelcomeGift true", "set setting:totalCoins_KN 90000",
+              "set setting:levelsUnlocked_WA 15", "set setting:levelsUnlocked_WB 15", "launch",
+              "until scene 2GlidmorMenu 20"}) {
             script.runLine(line);
         }
         script.runLine(GetParam() == "Start" ? "relaunch" : "wait 0.1");
@@ -54,11 +56,13 @@ TEST_P(RandomPlay, MeetsNoFaultAndNoDeadEnd) {
     for (int bout = 0; bout < bouts; ++bout) {
         if (bout % boutsPerVisit == 0 || application::hasQuit()) arrive(script);
         script.runLine(fmt::format("monkey {}", boutSeconds));
-        EXPECT_TRUE(application::hasQuit() || !hasControls || offersAControl(session)) << "stuck in " << scene::name() << ", bout " << bout;
+        EXPECT_TRUE(application::hasQuit() || !hasControls || offersAControl(session))
+            << "stuck in " << scene::name() << ", bout " << bout;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::ValuesIn(sceneNames()), [](const auto& scene) { return scene.param; });
+INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::ValuesIn(sceneNames()),
+                         [](const auto& scene) { return scene.param; });
 
 }  // namespace
 
