@@ -11,6 +11,8 @@ option(RIDGERUN_SANITIZE "Build with AddressSanitizer, UBSan and the coverage th
 if(RIDGERUN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # clang 14 cannot assemble this check for a coroutine.
+  add_compile_options(-fno-sanitize=function)
   # A precompiled header that records file times cannot come from the cache.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
