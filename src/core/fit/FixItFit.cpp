@@ -18,10 +18,7 @@ void FixItFit::fit(ScreenTexture& texture) {
     Vec2 size = display::size();
     Vec2 half = glm::trunc(size / 2.0f);
     if (texture.object().tag != "bg") {
-        TextureFit factors;
-        factors.calculate(texture.pixelInset.width, texture.pixelInset.height, TextureFit::pageWidth,
-                          smallestScreen);
-        size = factors.sizeOn(size.x);
+        size = TextureFit{}.fit(texture.pixelInset.size(), smallestScreen, size.x);
         half = size / 2.0f;
     }
     texture.pixelInset = {-half.x, -half.y, size.x, size.y};

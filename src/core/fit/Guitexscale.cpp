@@ -15,9 +15,7 @@ void Guitexscale::buttoncalculations(float buttonwidth, float buttonheight, floa
 }
 
 void Guitexscale::fit(ScreenTexture& texture) {
-    buttoncalculations(texture.pixelInset.width, texture.pixelInset.height, TextureFit::pageWidth,
-                       smallestScreen);
-    const Vec2 size = factors->sizeOn(display::size().x);
+    const Vec2 size = factors->fit(texture.pixelInset.size(), smallestScreen, display::size().x);
     texture.pixelInset = {0, 0, size.x, size.y};
 }
 

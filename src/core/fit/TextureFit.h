@@ -26,6 +26,14 @@ struct TextureFit {
     /// The texture's size on a screen of that width.
     Vec2 sizeOn(float screenWidth) const { return {screenWidth / ydashval, screenWidth / zval}; }
 
+    /// Both steps, for a texture of that size on the page. One without an area, whose scale alone sizes it, is
+    /// left as it is.
+    Vec2 fit(Vec2 size, float minscreen, float screenWidth) {
+        if (size.x == 0 || size.y == 0) return size;
+        calculate(size.x, size.y, pageWidth, minscreen);
+        return sizeOn(screenWidth);
+    }
+
     float xval = 0;      ///< The texture's width over its height.
     float xdashval = 0;  ///< Its width on a screen `minscreen` wide.
     float ydashval = 0;  ///< The page's width over the texture's width.

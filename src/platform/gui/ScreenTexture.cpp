@@ -1,5 +1,6 @@
 #include "platform/gui/ScreenTexture.h"
 
+#include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Object.h"
@@ -13,6 +14,8 @@ namespace ridgerun {
 namespace {
 
 const Registration<ScreenTexture> registration{"ScreenTexture"};
+
+constexpr Color pressedTint{0.72f, 0.72f, 0.72f, 1};
 
 // In heights of the rectangle.
 constexpr float iconSize = 0.62f;
@@ -43,7 +46,8 @@ Rect ScreenTexture::screenRect() const {
 void ScreenTexture::draw(SpriteBatch& batch) const {
     const Rect rect = screenRect();
     if (rect.width <= 0 || rect.height <= 0) return;
-    batch.pen.tint = color;
+    const bool pressed = control && input::pointerHeld() && rect.contains(input::pointer());
+    batch.pen.tint = pressed ? color * pressedTint : color;
     if (texture) paint::picture(batch, *texture, {rect});
 
     // The icon and the caption stand side by side in the middle.

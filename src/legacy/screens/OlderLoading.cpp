@@ -1,0 +1,27 @@
+#include <algorithm>
+
+#include "core/loading.h"
+#include "legacy/screens/OlderScreen.h"
+#include "menus/older/Menu.h"
+#include "platform/scene/Schema.h"
+
+namespace ridgerun {
+namespace {
+
+/// Works the scene "Loading": it opens the editor if `loading::levelname` names that, and otherwise the older
+/// level that was picked.
+class OlderLoading final : public Behaviour {
+    static constexpr float secondsShown = 0.8f;
+
+    void onStart() override { after(secondsShown, &OlderLoading::open); }
+
+    void open() {
+        if (*loading::levelname == "LevelEditor") return scene::load(*loading::levelname);
+        scene::load(fmt::format("LEVEL{}", std::clamp(*Menu::Levelnumber, 1, olderScreen::levelCount)));
+    }
+};
+
+const Registration<OlderLoading> registration{"OlderLoading"};
+
+}  // namespace
+}  // namespace ridgerun

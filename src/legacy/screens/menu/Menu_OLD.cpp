@@ -1,0 +1,27 @@
+#include "legacy/screens/menu/Menu_OLD.h"
+
+#include "platform/scene/Schema.h"
+
+namespace ridgerun {
+namespace {
+const Registration<Menu_OLD> registration{"Menu_OLD"};
+}
+
+Menu_OLD::Menu_OLD() : OlderRecord({.lockedLevelAlpha = 0.3f, .lockedItemAlpha = 0.3f, .picksLockedLevels = true}) {}
+
+void Menu_OLD::onLevelPicked() {
+    log::debug("this is level btn{}", *Levelnumber);
+    bringInOffer(Ease::easeInExpo, 0.75f);
+}
+
+void Menu_OLD::onViewed(Gear gear, int number) {
+    if (gear == Gear::helmet) log::debug("times{}", number);
+    if (gear == Gear::pack) log::debug("{}", olderGear::unlockString(gear));
+}
+
+void Menu_OLD::onBought(Gear gear, int number) {
+    if (gear == Gear::pants) log::debug("{0} {0}num {1}", olderGear::unlockString(gear), number);
+    log::debug("In {}", gear == Gear::bike ? "bike" : olderGear::nameOf(gear));
+}
+
+}  // namespace ridgerun
