@@ -8,7 +8,7 @@ namespace ridgerun {
 template <class Shop>
 class OlderRecord : public OlderShop {
 public:
-    static void describe(Schema<Shop>& schema) {
+    static void describe(Schema<OlderRecord>& schema) {
         schema.field("bikenumber", &bikenumber)
             .field("helmetcount", &helmetcount)
             .field("jerseycount", &jerseycount)
