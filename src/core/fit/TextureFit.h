@@ -26,8 +26,8 @@ struct TextureFit {
     /// The texture's size on a screen of that width.
     Vec2 sizeOn(float screenWidth) const { return {screenWidth / ydashval, screenWidth / zval}; }
 
-    /// Both steps, for a texture of that size on the page. One without an area, whose scale alone sizes it, is
-    /// left as it is.
+    /// Both steps, for a texture of that size on the page. One without an area, whose scale alone sizes it,
+    /// is left as it is.
     Vec2 fit(Vec2 size, float minscreen, float screenWidth) {
         if (size.x == 0 || size.y == 0) return size;
         calculate(size.x, size.y, pageWidth, minscreen);

@@ -15,7 +15,9 @@ void creditRun(int totalScore);
 /// False, and nothing is taken, if there is too little.
 bool spend(int amount);
 
-constexpr int timeBonus(int seconds, int targetSeconds) { return seconds <= targetSeconds ? quickBonus : slowBonus; }
+constexpr int timeBonus(int seconds, int targetSeconds) {
+    return seconds <= targetSeconds ? quickBonus : slowBonus;
+}
 /// For a user level of length 1 to 3; any other length earns none.
 int timeBonusForLength(int seconds, int length);
 

@@ -4,8 +4,8 @@
 
 namespace ridgerun {
 
-/// Dresses the older rider, on whose helmet it sits. "View" shows what the shop is showing and "Change" what is
-/// equipped; a pack is the helmet, jersey and pants ("paint") of one number.
+/// Dresses the older rider, on whose helmet it sits. "View" shows what the shop is showing and "Change" what
+/// is equipped; a pack is the helmet, jersey and pants ("paint") of one number.
 class Helmetchange final : public Behaviour {
 public:
     static void describe(Schema<Helmetchange>& schema);

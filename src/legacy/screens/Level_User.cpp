@@ -49,7 +49,8 @@ void Level_User::startNormalMode() {
     }
     present();
     bringInReplay();
-    for (const auto* element : {"DailyChallenge", "Congrats"}) tween::fadeTo(named(element), 0, {.delay = 1.25f});
+    for (const auto* element : {"DailyChallenge", "Congrats"})
+        tween::fadeTo(named(element), 0, {.delay = 1.25f});
     slideScoresIn(normalSlideSeconds);
 }
 

@@ -90,7 +90,8 @@ void ResultScreen::bringInElements() {
     moveIn("Moregames", {.y = 0}, 1.75f);
     moveIn("Fb", {.x = 0.17f}, layout.fbDelay);
     if (layout.hasNext) moveIn("Next", {.y = 0}, 2);
-    for (const auto* element : {"Coins", "Footerup", "Home", "Title"}) moveIn(element, {.y = layout.headerY}, 1.25f);
+    for (const auto* element : {"Coins", "Footerup", "Home", "Title"})
+        moveIn(element, {.y = layout.headerY}, 1.25f);
     if (layout.hasCreatenew) moveIn("Createnew", {.y = 0.13f}, 1.25f);
     moveIn("Cash", {.y = layout.cashY}, 2.25f);
 }
@@ -131,7 +132,8 @@ void ResultScreen::slideScoresIn(float seconds) {
     const auto slideAcross = [&](Rect& rect, float left) { slide(rect, {left, rect.y / w}, seconds); };
     slideAcross(FbGui, fbLeft);
     slideAcross(LevelboxGui, boxLeft);
-    for (Rect* line : {&LevelscoreGui, &FlipscoreGui, &TimebonusGui, &TotalscoreGui}) slideAcross(*line, scoresLeft);
+    for (Rect* line : {&LevelscoreGui, &FlipscoreGui, &TimebonusGui, &TotalscoreGui})
+        slideAcross(*line, scoresLeft);
 }
 
 void ResultScreen::onUpdate() {

@@ -5,7 +5,8 @@
 
 namespace ridgerun {
 
-/// A page of the older menu. It hears of every press, even while it is off the screen, and tests its own buttons.
+/// A page of the older menu. It hears of every press, even while it is off the screen, and tests its own
+/// buttons.
 class TapPage : public Behaviour {
 public:
     /// In pixels from the bottom left. Every button under the point acts.

@@ -39,7 +39,9 @@ std::size_t slotOf(int number) { return static_cast<std::size_t>(number - 1); }
 
 std::string_view nameOf(Gear gear) { return categoryOf(gear).name; }
 
-std::string buttonOf(Gear gear, int number) { return std::string{categoryOf(gear).button} + std::to_string(number); }
+std::string buttonOf(Gear gear, int number) {
+    return std::string{categoryOf(gear).button} + std::to_string(number);
+}
 
 int priceOf(Gear gear, int number) { return categoryOf(gear).prices.at(slotOf(number)); }
 

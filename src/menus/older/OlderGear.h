@@ -19,7 +19,8 @@ std::string_view nameOf(Gear gear);
 std::string buttonOf(Gear gear, int number);
 int priceOf(Gear gear, int number);
 
-/// A character for each item, "1" if it is owned. One that was stored too short is filled up with locked items.
+/// A character for each item, "1" if it is owned. One that was stored too short is filled up with locked
+/// items.
 std::string unlockString(Gear gear);
 bool isOwned(Gear gear, int number);
 void grant(Gear gear, int number);

@@ -96,8 +96,8 @@ void OlderShop::Checkgameenums() {
         if (!SettingsStore::has(key)) SettingsStore::setInt(key, value);
     }
     olderGear::storeDefaults();
-    for (const char* key : {gameEnum::Likeus, gameEnum::Share, gameEnum::Download, gameEnum::Booster, gameEnum::Pro,
-                            gameEnum::Super, gameEnum::Mega}) {
+    for (const char* key : {gameEnum::Likeus, gameEnum::Share, gameEnum::Download, gameEnum::Booster,
+                            gameEnum::Pro, gameEnum::Super, gameEnum::Mega}) {
         if (!SettingsStore::has(key)) SettingsStore::setString(key, "false");
     }
 }
@@ -110,7 +110,8 @@ void OlderShop::Checklocks() const {
         fade(levelButton(level), level <= levelsUnlocked() ? 1 : rules.lockedLevelAlpha);
     for (int number = 1; number <= olderGear::itemCount; ++number) {
         for (const Gear gear : olderGear::kinds)
-            fade(olderGear::buttonOf(gear, number), olderGear::isOwned(gear, number) ? 1 : rules.lockedItemAlpha);
+            fade(olderGear::buttonOf(gear, number),
+                 olderGear::isOwned(gear, number) ? 1 : rules.lockedItemAlpha);
     }
 }
 
@@ -120,7 +121,8 @@ void OlderShop::onUpdate() {
 
 void OlderShop::clickcontrol(Vec2 pos) {
     for (int level = 1; level <= olderScreen::levelCount; ++level) {
-        if (isHit(levelButton(level), pos) && (rules.picksLockedLevels || level <= levelsUnlocked())) pickLevel(level);
+        if (isHit(levelButton(level), pos) && (rules.picksLockedLevels || level <= levelsUnlocked()))
+            pickLevel(level);
     }
     for (int number = 1; number <= olderGear::itemCount; ++number) {
         for (const Gear gear : olderGear::kinds) {
@@ -163,7 +165,8 @@ void OlderShop::preview(Gear gear, int number) {
     choiceOf(gear).viewed = number;
     dressRider(gear, &Dressing::viewed);
     if (gear == Gear::bike)
-        olderScreen::texture("Bikedetails").texture = Texture::load(fmt::format("Bikes/Bike{}details", number));
+        olderScreen::texture("Bikedetails").texture =
+            Texture::load(fmt::format("Bikes/Bike{}details", number));
     if (gear == Gear::bike || gear == Gear::pack) {
         choiceOf(Gear::bike).viewed = number;
         swapBike();
@@ -176,7 +179,9 @@ void OlderShop::clearOffer() {
 }
 
 // The upgrade page withdraws an offer by changing the button's picture. The first item is never sold.
-bool OlderShop::isOnSale() const { return checkstatusnumber >= 2 && Buy->texture == Texture::load(saleTexture); }
+bool OlderShop::isOnSale() const {
+    return checkstatusnumber >= 2 && Buy->texture == Texture::load(saleTexture);
+}
 
 void OlderShop::Checkstatus(Gear gear, int number) {
     const int price = olderGear::priceOf(gear, number);

@@ -7,7 +7,8 @@ namespace {
 const Registration<Menu_OLD> registration{"Menu_OLD"};
 }
 
-Menu_OLD::Menu_OLD() : OlderRecord({.lockedLevelAlpha = 0.3f, .lockedItemAlpha = 0.3f, .picksLockedLevels = true}) {}
+Menu_OLD::Menu_OLD()
+    : OlderRecord({.lockedLevelAlpha = 0.3f, .lockedItemAlpha = 0.3f, .picksLockedLevels = true}) {}
 
 void Menu_OLD::onLevelPicked() {
     log::debug("this is level btn{}", *Levelnumber);

@@ -83,7 +83,8 @@ void Menu_Pello::onStart() {
     moreCoins.size = olderScreen::fontSize(45);
     for (const auto& texture : object().allInTree<ScreenTexture>()) FixItFit::fit(*texture);
     coinsformenu = std::to_string(cash::balance());
-    tween::fadeTo(olderScreen::named("startblack"), 0, {.time = 1.2f, .delay = 0.1f, .ease = Ease::easeInExpo});
+    tween::fadeTo(olderScreen::named("startblack"), 0,
+                  {.time = 1.2f, .delay = 0.1f, .ease = Ease::easeInExpo});
 
     olderScreen::text(timerText).size = olderScreen::fontSize(60);
     validateDailyChallange();

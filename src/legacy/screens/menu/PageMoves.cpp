@@ -56,7 +56,8 @@ void start(Object& object, Change change, const Leg& leg) {
     case Change::x: return tween::moveTo(object, {.x = leg.to}, timing);
     case Change::y: return tween::moveTo(object, {.y = leg.to}, timing);
     case Change::alpha: return tween::fadeTo(object, leg.to, timing);
-    case Change::size: return tween::scaleTo(object, {.x = leg.to * popUpSize.x, .y = leg.to * popUpSize.y}, timing);
+    case Change::size:
+        return tween::scaleTo(object, {.x = leg.to * popUpSize.x, .y = leg.to * popUpSize.y}, timing);
     }
 }
 

@@ -16,7 +16,8 @@ std::string toggleOf(std::size_t length) { return fmt::format("{}Mts", lengths[l
 class SelectLevelTheme final : public TapPage {
 public:
     static void describe(Schema<SelectLevelTheme>& schema) {
-        schema.field("selectedTex", &SelectLevelTheme::selectedTex).field("resetTex", &SelectLevelTheme::resetTex);
+        schema.field("selectedTex", &SelectLevelTheme::selectedTex)
+            .field("resetTex", &SelectLevelTheme::resetTex);
     }
 
 private:
@@ -25,7 +26,8 @@ private:
         for (std::size_t i = 0; i < lengths.size(); ++i) {
             if (isHit(toggleOf(i), position)) choose(i);
         }
-        for (const auto* button : {"enterNameSrart", "iceTheme", "nightTheme", "skyTheme", "fantasyTheme", "desertTheme"}) {
+        for (const auto* button :
+             {"enterNameSrart", "iceTheme", "nightTheme", "skyTheme", "fantasyTheme", "desertTheme"}) {
             if (isHit(button, position)) log::debug("this is {} btn", button);
         }
     }

@@ -33,8 +33,8 @@ constexpr std::size_t bikes = 0;
 constexpr int pageCount = 3;
 constexpr float aboveTheScreen = 1.5f;
 
-/// Works the tabs, the pagers and the way on and back of the older upgrade page. The items and their prices are
-/// the shop's.
+/// Works the tabs, the pagers and the way on and back of the older upgrade page. The items and their prices
+/// are the shop's.
 class UpgradePageNew final : public TapPage {
 public:
     static void describe(Schema<UpgradePageNew>& schema);
@@ -95,7 +95,8 @@ void UpgradePageNew::goBack() {
     for (const auto* name : {"Bikedetails", "upgradePlay"})
         tween::moveTo(named(name), {.y = aboveTheScreen}, {.time = 0.8f, .delay = 0.15f});
     for (const auto* name : {"Buy", "Cost"})
-        tween::moveTo(named(name), {.y = aboveTheScreen}, {.time = 0.15f, .delay = 0.15f, .ease = Ease::easeInExpo});
+        tween::moveTo(named(name), {.y = aboveTheScreen},
+                      {.time = 0.15f, .delay = 0.15f, .ease = Ease::easeInExpo});
 }
 
 void UpgradePageNew::play() {
@@ -111,7 +112,8 @@ void UpgradePageNew::tapPagers(std::size_t index, Vec2 position) {
         if (index != bikes) log::debug("....................");
         turnStrip(category.strip, category.page, 1, pageCount);
     }
-    if (isHit(fmt::format("prevUpgrade{}", pager), position)) turnStrip(category.strip, category.page, -1, pageCount);
+    if (isHit(fmt::format("prevUpgrade{}", pager), position))
+        turnStrip(category.strip, category.page, -1, pageCount);
 }
 
 void UpgradePageNew::choose(std::size_t index) {

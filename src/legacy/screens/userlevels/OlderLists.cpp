@@ -16,7 +16,8 @@ constexpr float tilesPerScreen = 5.3f;
 /// Makes a tile for each entry of `list` that has at least `shortest` characters. An entry that is left out
 /// leaves a gap.
 template <class TileComponent>
-void layOutTiles(std::string_view list, std::size_t shortest, std::string_view pattern, const Ref<Object>& holder) {
+void layOutTiles(std::string_view list, std::size_t shortest, std::string_view pattern,
+                 const Ref<Object>& holder) {
     const auto codes = strings::split(list, '_');
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (codes[i].size() < shortest) continue;

@@ -26,7 +26,9 @@ private:
 /// Draws one small button, which does nothing.
 class selectingWorld final : public Behaviour {
 public:
-    static void describe(Schema<selectingWorld>& schema) { schema.field("btnTexture", &selectingWorld::btnTexture); }
+    static void describe(Schema<selectingWorld>& schema) {
+        schema.field("btnTexture", &selectingWorld::btnTexture);
+    }
 
 private:
     void onGui() override { gui::button({10, 70, 50, 30}, btnTexture); }

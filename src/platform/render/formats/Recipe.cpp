@@ -29,7 +29,9 @@ void cover(Image& image, Rect area, ColorAt colorAt) {
     }
 }
 
-Rect wholeOf(const Image& image) { return {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)}; }
+Rect wholeOf(const Image& image) {
+    return {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+}
 
 template <class ColorAt>
 void cover(Image& image, ColorAt colorAt) {
@@ -38,7 +40,9 @@ void cover(Image& image, ColorAt colorAt) {
 
 /// The part of a picture that a layer takes: its `rect`, or else all.
 auto areaOf(const Element& element) {
-    return [rect = element.get("rect", Rect{})](const Image& image) { return rect.width > 0 ? rect : wholeOf(image); };
+    return [rect = element.get("rect", Rect{})](const Image& image) {
+        return rect.width > 0 ? rect : wholeOf(image);
+    };
 }
 
 Layer fillLayer(const Element& element) {
@@ -106,8 +110,8 @@ Layer textLayer(const Element& element) {
     const std::string glyph{element.get("glyph", std::string{})};
     const auto font = glyph.empty() ? element.get("font", Font::load("label")) : Font::load("icons");
     if (!font) element.fail("a <text> needs a font");
-    const std::u32string letters =
-        glyph.empty() ? utf8::decode(element.get<std::string>("text")) : std::u32string{Font::iconNamed(glyph)};
+    const std::u32string letters = glyph.empty() ? utf8::decode(element.get<std::string>("text"))
+                                                 : std::u32string{Font::iconNamed(glyph)};
     const auto size = element.get<float>("size");
     const Color color = element.get("color", colors::white);
 
@@ -120,7 +124,8 @@ Layer textLayer(const Element& element) {
 
     return [=](Image& image) {
         for (std::size_t i = 0; i < letters.size(); ++i)
-            stamp(image, font->rasterise(letters[i], static_cast<int>(size), 0), start + Vec2{offsets[i], 0}, color);
+            stamp(image, font->rasterise(letters[i], static_cast<int>(size), 0), start + Vec2{offsets[i], 0},
+                  color);
     };
 }
 
