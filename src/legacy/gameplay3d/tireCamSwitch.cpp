@@ -35,7 +35,12 @@ void tireCamSwitch::describe(Schema<tireCamSwitch>& schema) {
         .field("bikeposNew", &bikeposNew);
 }
 
-void tireCamSwitch::onStart() { obj = scene::find("body"); }
+void tireCamSwitch::onStart() {
+    obj = scene::find("body");
+    // A push that the last ride left running would throw this bike off its start.
+    boosterEnable = false;
+    bombblasted = false;
+}
 
 void tireCamSwitch::onTriggerEnter3D(const Contact& contact) {
     const Object& trigger = contact.other;

@@ -18,8 +18,8 @@ TEST_F(OlderBike, ReachesTopSpeedAndStopsShort) {
     lay();
     hold("Accel", 4);
     EXPECT_NEAR(velocity().x, 16, 0.5);
-    EXPECT_TRUE(Motorcycle_Controller::onGround);
-    EXPECT_TRUE(triggercheck::isground);
+    EXPECT_TRUE(*Motorcycle_Controller::onGround);
+    EXPECT_TRUE(*triggercheck::isground);
 
     const float brakingPoint = bike().x;
     hold("Brake", 1.5f);
@@ -48,7 +48,7 @@ TEST_F(OlderBike, LandsAHighDropWithItsRiderAndWithoutAFlip) {
     rideTo(210);
     EXPECT_FALSE(hasCrashed());
     EXPECT_NEAR(bike().y, 0.4, 0.1);
-    EXPECT_EQ(Motorcycle_Controller::score, 0);
+    EXPECT_EQ(*Motorcycle_Controller::score, 0);
 }
 
 TEST_F(OlderBike, GroundWithoutTheTagGivesNoPushButIsNotAir) {
@@ -69,7 +69,7 @@ TEST_F(OlderBike, OnlyWhatIsKnownToBeHarmlessMayTouchTheRider) {
     const int step = Leveltarget::count;
     rideTo(70);
     EXPECT_TRUE(logged("Now Crash :: Wall"));
-    EXPECT_EQ(Leveltarget::count, step + 1);
+    EXPECT_EQ(*Leveltarget::count, step + 1);
 }
 
 TEST_F(OlderBike, ACrashedBikeDoesNotFinish) {
@@ -78,17 +78,17 @@ TEST_F(OlderBike, ACrashedBikeDoesNotFinish) {
     Motorcycle_Controller::crash = true;
     wait(3);
     ASSERT_GT(object("front wheel").position().x, 158);
-    EXPECT_FALSE(Finishblast::isfinished);
-    EXPECT_FALSE(BodyTriggerCs::finish);
+    EXPECT_FALSE(*Finishblast::isfinished);
+    EXPECT_FALSE(*BodyTriggerCs::finish);
 }
 
 TEST_F(OlderBike, TheFinishTakesTheControlsAndSetsOffFireworks) {
     lay();
     rideTo(153);
     wait(1);
-    EXPECT_TRUE(Finishblast::isfinished);
-    EXPECT_TRUE(BodyTriggerCs::finish);
-    EXPECT_FALSE(Motorcycle_Controller::isControllable);
+    EXPECT_TRUE(*Finishblast::isfinished);
+    EXPECT_TRUE(*BodyTriggerCs::finish);
+    EXPECT_FALSE(*Motorcycle_Controller::isControllable);
     EXPECT_TRUE(scene::find("FireworksEffect(Clone)"));
     play("expect reachable:Accel false");
 }
@@ -97,13 +97,13 @@ TEST_F(OlderBike, AZoneActsOnEveryRuleThatItMatches) {
     lay(zone(R"(name="Boost" tag="Savepoint1")") + zone(R"(tag="Trigger")") + zone(R"(tag="Longtrigger")"));
     rideTo(53);
     EXPECT_THAT(*triggercheck::savepos, IsNear(Vec3{50, 0, 0}));
-    EXPECT_TRUE(Leveltarget::isboost);
-    EXPECT_TRUE(triggercheck::istriggered);
+    EXPECT_TRUE(*Leveltarget::isboost);
+    EXPECT_TRUE(*triggercheck::istriggered);
     wait(2.2f);
-    EXPECT_FALSE(triggercheck::istriggered);
-    EXPECT_TRUE(triggercheck::islongview);
+    EXPECT_FALSE(*triggercheck::istriggered);
+    EXPECT_TRUE(*triggercheck::islongview);
     wait(1);
-    EXPECT_FALSE(triggercheck::islongview);
+    EXPECT_FALSE(*triggercheck::islongview);
 }
 
 TEST_F(OlderBike, TheHelpFinishLeadsToTheFirstLevel) {

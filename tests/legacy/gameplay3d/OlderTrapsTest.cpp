@@ -10,7 +10,7 @@ using OlderTraps = OlderRide;
 TEST_F(OlderTraps, ACheckpointIsRemembered) {
     lay("<Checkpoint/>");
     rideTo(55);
-    EXPECT_TRUE(tireCamSwitch::savedPoint);
+    EXPECT_TRUE(*tireCamSwitch::savedPoint);
     EXPECT_NEAR(tireCamSwitch::bikeposNew->x, 50, 0.01);
     EXPECT_FALSE(hasCrashed());
 }
@@ -31,7 +31,7 @@ TEST_F(OlderTraps, DynamiteBlowsTheBikeApart) {
     EXPECT_FALSE(scene::find("front fork"));
     EXPECT_TRUE(scene::find("Blast(Clone)"));
     wait(1);
-    EXPECT_FALSE(tireCamSwitch::bombblasted);
+    EXPECT_FALSE(*tireCamSwitch::bombblasted);
 }
 
 TEST_F(OlderTraps, ABridgeFallsBehindTheBikeAndComesBack) {
