@@ -26,8 +26,11 @@ Solver3D::Solver3D(Filter canMeet) : filter(std::move(canMeet)) {
     dynamics.setForceUpdateAllAabbs(false);
 }
 
-void Solver3D::step() {
-    for (int pass = 0; pass < passes; ++pass) dynamics.internalSingleStepSimulation(frame::step / passes);
+void Solver3D::step(const std::function<void()>& afterEachPass) {
+    for (int pass = 0; pass < passes; ++pass) {
+        dynamics.internalSingleStepSimulation(frame::step / passes);
+        afterEachPass();
+    }
     dynamics.clearForces();
 }
 

@@ -20,7 +20,7 @@ public:
 
     btDiscreteDynamicsWorld& world() { return dynamics; }
     /// Forces that were applied before it last for all its passes.
-    void step();
+    void step(const std::function<void()>& afterEachPass);
 
 private:
     /// Opens up the bare pass: the full step would overwrite the velocities that kinematic mounts set.

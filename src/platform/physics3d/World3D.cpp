@@ -93,12 +93,12 @@ void World3D::step() {
     for (Body3D* body : bodies) {
         if (!body->isKinematic()) handOver(*body);
     }
-    solver->step();
+    // What a rising platform carries has left it behind by the last pass.
+    solver->step([this] { logContacts(); });
     for (Body3D* body : bodies) {
         if (!body->isKinematic()) takeBack(*body);
     }
     bodies.show(1);
-    logContacts();
     isRunning = true;
 }
 

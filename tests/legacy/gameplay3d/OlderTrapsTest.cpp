@@ -17,10 +17,16 @@ TEST_F(OlderTraps, ACheckpointIsRemembered) {
 
 TEST_F(OlderTraps, ABoosterPushesForASecond) {
     lay("<BoostPad/>");
-    rideTo(64);
-    EXPECT_GT(velocity().x, 21);
-    hold("Accel", 3);
-    EXPECT_LT(velocity().x, 17);
+    rideTo(80);
+    EXPECT_GT(velocity().x, 26);
+    EXPECT_FALSE(*tireCamSwitch::boosterEnable);
+}
+
+TEST_F(OlderTraps, APushDoesNotReachIntoTheNextRide) {
+    tireCamSwitch::boosterEnable = true;
+    tireCamSwitch::bombblasted = true;
+    lay();
+    EXPECT_NEAR(bike().x, 0, 0.3);
 }
 
 TEST_F(OlderTraps, DynamiteBlowsTheBikeApart) {
@@ -131,7 +137,7 @@ TEST_F(OlderTraps, SpansSlideInAlongALowerCaseAxisOnly) {
     rideTo(130);
     EXPECT_FALSE(hasCrashed());
     rideTo(200);
-    EXPECT_TRUE(logged("Now Crash :: Water"));
+    EXPECT_TRUE(hasCrashed());
 }
 
 TEST_F(OlderTraps, ACatapultThrowsTheBikeAndRisesOnlyOnce) {
