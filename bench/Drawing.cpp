@@ -114,6 +114,9 @@ BENCHMARK_CAPTURE(drawGame, level_1_01, level(1, 1), proofRide("1-01"))->Apply(o
 BENCHMARK_CAPTURE(drawGame, level_1_03, level(1, 3), proofRide("1-03"))->Apply(once);
 BENCHMARK_CAPTURE(drawGame, level_2_01, level(2, 1), proofRide("2-01"))->Apply(once);
 BENCHMARK_CAPTURE(drawGame, race_4_01, level(4, 1), "key Up 10")->Apply(once);
+BENCHMARK_CAPTURE(drawGame, older_03, "scene LEVEL3", proofRide("old-03"))->Apply(once);
+BENCHMARK_CAPTURE(drawGame, older_09, "scene LEVEL9", proofRide("old-09"))->Apply(once);
+BENCHMARK_CAPTURE(drawGame, older_11, "scene LEVEL11", proofRide("old-11"))->Apply(once);
 BENCHMARK_CAPTURE(drawGame, menu, "scene 2GlidmorMenu\nwait 2", "wait 5")->Apply(once);
 
 }  // namespace

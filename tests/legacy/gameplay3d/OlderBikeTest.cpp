@@ -10,8 +10,8 @@ namespace {
 using OlderBike = OlderRide;
 
 std::string zone(std::string_view attributes, std::string_view ignores = "9") {
-    return fmt::format(R"(<object {}><BoxCollider3D size="1 9 3" trigger="true" ignores="{}"/></object>)", attributes,
-                       ignores);
+    return fmt::format(R"(<object {}><BoxCollider3D size="1 9 3" trigger="true" ignores="{}"/></object>)",
+                       attributes, ignores);
 }
 
 TEST_F(OlderBike, ReachesTopSpeedAndStopsShort) {
@@ -127,7 +127,8 @@ TEST_F(OlderBike, TheClockCountsDownToZeroAndThenUp) {
 }
 
 TEST_F(OlderBike, TheDayTimerBorrowsFromMinutesAndHoursAndOutlivesItsText) {
-    build(R"(<object name="CountDowntimer"><ScreenText/></object><object><timers startime="true" sec="2" min="1"/></object>)");
+    build(
+        R"(<object name="CountDowntimer"><ScreenText/></object><object><timers startime="true" sec="2" min="1"/></object>)");
     play("wait 0.5\nexpect text:CountDowntimer 23:1:1\nwait 1\nexpect text:CountDowntimer 22:60:59");
     play("scene test/Empty\nwait 1\nexpect timers.timedis 22:60:58");
 }
