@@ -5,13 +5,13 @@
 #include <chrono>
 #include <sstream>
 
+#include "Levels.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Render.h"
-#include "platform/resources/Content.h"
 #include "platform/scene/Scene.h"
 
 namespace ridgerun {
@@ -92,17 +92,6 @@ void drawGame(benchmark::State& state, const std::string& setUp, const std::stri
     for (auto _ : state) run(play);
 }
 
-std::string level(int world, int number) {
-    return fmt::format(
-        "set Menu_Kovrin.IsMultiPlayer {}\nset SelectWorld_KN.selectedWorld {}\n"
-        "set LevelSelection_Kovrin.SelectedLevel {}\nset LevelsManager.levelToLoad {}\nscene 1GamePlay",
-        world > 2, world, number, number - 1);
-}
-
-std::string proofRide(std::string_view name) {
-    return fmt::format("run \"{}/../tests/rides/{}.play\"", content::programFolder().string(), name);
-}
-
 void once(benchmark::internal::Benchmark* entry) { entry->Iterations(1)->Unit(benchmark::kSecond); }
 
 BENCHMARK_CAPTURE(drawScenery, canyon, "Canyon", "CanyonAfternoon")->Apply(once);
@@ -110,14 +99,11 @@ BENCHMARK_CAPTURE(drawScenery, harbour, "Harbour", "HarbourDusk")->Apply(once);
 BENCHMARK_CAPTURE(drawScenery, forest, "Forest", "ForestMist")->Apply(once);
 BENCHMARK_CAPTURE(drawScenery, snow, "Snow", "SnowDay")->Apply(once);
 
-BENCHMARK_CAPTURE(drawGame, level_1_01, level(1, 1), proofRide("1-01"))->Apply(once);
-BENCHMARK_CAPTURE(drawGame, level_1_03, level(1, 3), proofRide("1-03"))->Apply(once);
-BENCHMARK_CAPTURE(drawGame, level_2_01, level(2, 1), proofRide("2-01"))->Apply(once);
-BENCHMARK_CAPTURE(drawGame, race_4_01, level(4, 1), "key Up 10")->Apply(once);
-BENCHMARK_CAPTURE(drawGame, older_03, "scene LEVEL3", proofRide("old-03"))->Apply(once);
-BENCHMARK_CAPTURE(drawGame, older_09, "scene LEVEL9", proofRide("old-09"))->Apply(once);
-BENCHMARK_CAPTURE(drawGame, older_11, "scene LEVEL11", proofRide("old-11"))->Apply(once);
 BENCHMARK_CAPTURE(drawGame, menu, "scene 2GlidmorMenu\nwait 2", "wait 5")->Apply(once);
+
+const bool levelsAreListed = forEachLevel([](const Level& level) {
+    once(benchmark::RegisterBenchmark(("drawLevel/" + level.name).c_str(), drawGame, level.setUp, level.ride));
+});
 
 }  // namespace
 }  // namespace ridgerun

@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <chrono>
+#include <sstream>
 
+#include "Levels.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
+#include "platform/time/Frame.h"
 
 namespace ridgerun {
 namespace {
@@ -15,24 +18,29 @@ void emptyFrame(benchmark::State& state) {
 }
 BENCHMARK(emptyFrame)->Unit(benchmark::kMicrosecond);
 
-/// A level under full throttle, without drawing. `game_seconds` per second should be at least 50.
-void undrawnRide(benchmark::State& state, const std::string& scene, const std::string& throttle) {
-    constexpr int rideSeconds = 10;
-    Session session{{}};
-    Script script{session};
-    script.runLine("set LevelsManager.levelToLoad 0");
+/// A level's proof ride without drawing, in a launch that has loaded nothing yet. The targets are a `load_ms`
+/// of at most 150 and a `times_real` of at least 50.
+void undrawnLevel(benchmark::State& state, const Level& level) {
     for (auto _ : state) {
-        state.PauseTiming();
-        script.runLine("set Leveltarget.skipIt true");
-        script.runLine("scene " + scene);
-        script.runLine("wait 0.1");
-        state.ResumeTiming();
-        script.runLine("hold " + throttle + " " + std::to_string(rideSeconds));
+        Session session{{}};
+        Script script{session};
+        const auto secondsOf = [&](const std::string& text) {
+            std::istringstream lines{text};
+            const auto start = std::chrono::steady_clock::now();
+            script.run(lines, level.name);
+            return std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
+        };
+        state.counters["load_ms"] = 1000 * secondsOf(level.setUp);
+        const double riding = secondsOf(level.ride);
+        state.counters["times_real"] = frame::realTime() / riding;
     }
-    state.counters["game_seconds"] = {rideSeconds, benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK_CAPTURE(undrawnRide, current, "1GamePlay", "ForwardInput")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undrawnRide, older, "LEVEL2", "Accel")->Unit(benchmark::kMillisecond);
+
+const bool levelsAreListed = forEachLevel([](const Level& level) {
+    benchmark::RegisterBenchmark(("undrawnLevel/" + level.name).c_str(), undrawnLevel, level)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+});
 
 }  // namespace
 }  // namespace ridgerun

@@ -3,7 +3,7 @@
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/scene/Object.h"
-#include "ridesearch/Course.h"
+#include "driver/Course.h"
 
 namespace ridgerun {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ridesearch/Ride.h"
+#include "driver/Ride.h"
 
 /// Rides in words, for the level that is loaded.
 namespace ridgerun::report {

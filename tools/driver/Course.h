@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ridesearch/Ride.h"
+#include "driver/Ride.h"
 
 namespace ridgerun {
 

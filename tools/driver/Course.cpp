@@ -1,4 +1,4 @@
-#include "ridesearch/Course.h"
+#include "driver/Course.h"
 
 #include <fmt/format.h>
 
