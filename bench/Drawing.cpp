@@ -102,7 +102,8 @@ BENCHMARK_CAPTURE(drawScenery, snow, "Snow", "SnowDay")->Apply(once);
 BENCHMARK_CAPTURE(drawGame, menu, "scene 2GlidmorMenu\nwait 2", "wait 5")->Apply(once);
 
 const bool levelsAreListed = forEachLevel([](const Level& level) {
-    once(benchmark::RegisterBenchmark(("drawLevel/" + level.name).c_str(), drawGame, level.setUp, level.ride));
+    once(
+        benchmark::RegisterBenchmark(("drawLevel/" + level.name).c_str(), drawGame, level.setUp, level.ride));
 });
 
 }  // namespace

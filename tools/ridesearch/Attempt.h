@@ -1,9 +1,9 @@
 #pragma once
 
+#include "driver/Course.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/scene/Object.h"
-#include "driver/Course.h"
 
 namespace ridgerun {
 
