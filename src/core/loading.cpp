@@ -23,6 +23,7 @@ void loading::describe(Schema<loading>& schema) {
     schema.field("img", &loading::img)
         .field("progressTxt", &loading::progressTxt)
         .field("bikeImg", &loading::bikeImg)
+        .field("levelname", &levelname)
         .operation("LoadTheLevel", &LoadTheLevel)
         .operation("HandleActive", &loading::HandleActive);
 }

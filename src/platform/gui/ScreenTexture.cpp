@@ -45,7 +45,9 @@ Rect ScreenTexture::screenRect() const {
 
 void ScreenTexture::draw(SpriteBatch& batch) const {
     const Rect rect = screenRect();
-    if (rect.width <= 0 || rect.height <= 0) return;
+    // Most of an older screen waits out of sight, and its pictures need not even be made yet.
+    const Rect seen = overlap(rect, {0, 0, display::size().x, display::size().y});
+    if (seen.width <= 0 || seen.height <= 0) return;
     const bool pressed = control && input::pointerHeld() && rect.contains(input::pointer());
     batch.pen.tint = pressed ? color * pressedTint : color;
     if (texture) paint::picture(batch, *texture, {rect});

@@ -64,7 +64,6 @@ void Menu_Pello::describe(Schema<Menu_Pello>& schema) {
         .operation("MenuUp", &MenuUp)
         .operation("MenuDown", &MenuDown)
         .operation("userlvlUp", &userlvlUp)
-        .operation("storePageUp", &storePageUp)
         .operation("CreatelvlDown", &CreatelvlDown)
         .operation("SelectthemeUp", &SelectthemeUp)
         .operation("SelectthemeDown", &SelectthemeDown)
