@@ -1,8 +1,5 @@
-#include <algorithm>
-
 #include "core/loading.h"
 #include "legacy/screens/OlderScreen.h"
-#include "menus/older/Menu.h"
 #include "platform/scene/Schema.h"
 
 namespace ridgerun {
@@ -17,7 +14,7 @@ class OlderLoading final : public Behaviour {
 
     void open() {
         if (*loading::levelname == "LevelEditor") return scene::load(*loading::levelname);
-        scene::load(fmt::format("LEVEL{}", std::clamp(*Menu::Levelnumber, 1, olderScreen::levelCount)));
+        olderScreen::loadPickedLevel();
     }
 };
 

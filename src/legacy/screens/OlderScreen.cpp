@@ -1,5 +1,8 @@
 #include "legacy/screens/OlderScreen.h"
 
+#include <algorithm>
+
+#include "menus/older/Menu.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Scene.h"
 
@@ -14,6 +17,8 @@ Object& named(std::string_view name) {
 ScreenTexture& texture(std::string_view name) { return *named(name).get<ScreenTexture>(); }
 
 ScreenText& text(std::string_view name) { return *named(name).get<ScreenText>(); }
+
+void loadPickedLevel() { scene::load(fmt::format("LEVEL{}", std::clamp(*Menu::Levelnumber, 1, levelCount))); }
 
 float fontSize(int divisor) {
     const int pixels = display::width() / divisor;

@@ -18,6 +18,9 @@ ScreenTexture& texture(std::string_view name);
 ScreenText& text(std::string_view name);
 inline bool isHit(std::string_view name, Vec2 point) { return texture(name).hitTest(point); }
 
+/// Opens the level `Menu::Levelnumber`, or the first if none was picked.
+void loadPickedLevel();
+
 /// The screen's width over `divisor`, in whole pixels.
 float fontSize(int divisor);
 

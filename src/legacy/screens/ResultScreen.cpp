@@ -162,7 +162,7 @@ void ResultScreen::clickcontrol(Vec2 position) {
 
 void ResultScreen::replay() {
     Leveltarget::isreset = true;
-    scene::load(fmt::format("LEVEL{}", *Menu::Levelnumber));
+    olderScreen::loadPickedLevel();
 }
 
 void ResultScreen::onGui() {

@@ -11,7 +11,9 @@ public:
         schema.operation("MoreGames", &Moregamesbtn::MoreGames);
     }
 
-    void MoreGames() { AdManager::instance->ShowMoreGames(); }
+    void MoreGames() {
+        if (AdManager::instance) AdManager::instance->ShowMoreGames();
+    }
 };
 
 const Registration<Moregamesbtn> registration{"Moregamesbtn"};

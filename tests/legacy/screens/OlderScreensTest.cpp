@@ -52,7 +52,8 @@ TEST_F(OlderScreens, AResultPaysHalfItsTotalUpToTheLimitOfTheWallet) {
         {9'999'999, 30, 4531, 10'002'264},
         {INT_MAX - 5, 0, 4531, INT_MAX},
     };
-    play("set Leveltarget.Scoretoassign 31\n set Leveltarget.Timetoassign 30\n set Motorcycle_Controller.score 150");
+    play(
+        "set Leveltarget.Scoretoassign 31\n set Leveltarget.Timetoassign 30\n set Motorcycle_Controller.score 150");
     for (const char* screen : {"NewLevelComplete", "Gamewin"}) {
         for (const auto& run : cases) {
             SettingsStore::setInt("Cash", run.cash);
@@ -71,7 +72,8 @@ TEST_F(OlderScreens, AUserLevelsBonusGoesByTheWholeTime) {
     } cases[]{{1, 39, 3000},  {1, 40, 1000},  {1, 60, 1000},  {2, 55, 3000},  {2, 109, 3000},
               {2, 110, 1000}, {3, 174, 3000}, {3, 233, 3000}, {3, 234, 1000}, {0, 10, 0}};
     for (const auto& run : cases) {
-        play(fmt::format("set Menu.lvldistance {}\n set Leveltarget.roundedRestSeconds {}", run.length, -run.seconds));
+        play(fmt::format("set Menu.lvldistance {}\n set Leveltarget.roundedRestSeconds {}", run.length,
+                         -run.seconds));
         open("Userlevelcomplete");
         EXPECT_EQ(text("Totallevelscore").text, std::to_string(1500 + run.bonus)) << run.seconds << " s";
     }
@@ -94,14 +96,17 @@ TEST_F(OlderScreens, WhatIsBoughtShowsInTheShowroomAndIsRidden) {
             tap Helmet3
             tap Buy)");
     EXPECT_FLOAT_EQ(alphaOf("Bike2"), 1);
-    EXPECT_THAT(outfit(), ElementsAre("BIKES/BIKE2/Seatbottom2", "Helmets/Helmet3", "Jersey/jersy2", "Pants/pant1"));
+    EXPECT_THAT(outfit(),
+                ElementsAre("BIKES/BIKE2/Seatbottom2", "Helmets/Helmet3", "Jersey/jersy2", "Pants/pant1"));
 
     // There was no cash left for the helmet.
     play("tap upgradePlay\n until scene LEVEL1\n wait 0.1");
-    EXPECT_THAT(outfit(), ElementsAre("BIKES/BIKE2/Seatbottom2", "Helmets/Helmet1", "Jersey/jersy2", "Pants/pant1"));
+    EXPECT_THAT(outfit(),
+                ElementsAre("BIKES/BIKE2/Seatbottom2", "Helmets/Helmet1", "Jersey/jersy2", "Pants/pant1"));
 
     play("set Menu.countpack 4\n scene LEVEL1\n wait 0.1");
-    EXPECT_THAT(outfit(), ElementsAre("BIKES/BIKE2/Seatbottom2", "Helmets/Helmet4", "Jersey/jersy4", "Pants/pant4"));
+    EXPECT_THAT(outfit(),
+                ElementsAre("BIKES/BIKE2/Seatbottom2", "Helmets/Helmet4", "Jersey/jersy4", "Pants/pant4"));
 }
 
 TEST_F(OlderScreens, TheChallengeOpensOnAnotherDayAtTheHourOfTheLastPlay) {
