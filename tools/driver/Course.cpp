@@ -15,6 +15,7 @@ namespace {
 
 constexpr int firstRaceWorld = 3;
 constexpr int lastWorld = 5;
+constexpr int lastOlderLevel = 13;
 
 constexpr Course::Generation current{
     .forward = "ForwardInput",
@@ -59,6 +60,13 @@ std::string Course::preamble() const {
         "set Menu_Kovrin.IsMultiPlayer {}\nset SelectWorld_KN.selectedWorld {}\n"
         "set LevelSelection_Kovrin.SelectedLevel {}\nset LevelsManager.levelToLoad {}\nscene 1GamePlay\n",
         world >= firstRaceWorld, world, level, level - 1);
+}
+
+std::string Course::verdict() const {
+    const std::string_view finish = generation().verdict;
+    if (!isOlder()) return std::string{finish};
+    return fmt::format("{}until scene {} 5\n", finish,
+                       level == lastOlderLevel ? "Gamewin" : "NewLevelComplete");
 }
 
 std::vector<std::string> Course::buttonsOf(Move move) const {

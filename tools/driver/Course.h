@@ -30,6 +30,8 @@ public:
 
     /// The lines that load it.
     std::string preamble() const;
+    /// The lines that pass after a clean finish; an older level must also reach its result scene.
+    std::string verdict() const;
     std::vector<std::string> buttonsOf(Move move) const;
     /// The ride as playtest lines.
     std::string scriptOf(const Ride& ride) const;

@@ -84,8 +84,8 @@ bool Tasks::check(const Course& course) const {
 bool Tasks::replay(const Course& course) const {
     Session session{device};
     Script script{session};
-    std::istringstream lines{fmt::format("{}run {}\n{}", course.preamble(), course.rideFile().string(),
-                                         course.generation().verdict)};
+    std::istringstream lines{
+        fmt::format("{}run {}\n{}", course.preamble(), course.rideFile().string(), course.verdict())};
     script.run(lines, course.name());
     return true;
 }

@@ -34,6 +34,15 @@ class FarViewZone final : public Behaviour {
     }
 };
 
+/// A trigger whose object stands at the surface of the water, and which splashes where the rider goes in.
+class SplashZone final : public Behaviour {
+    void onTriggerEnter3D(const Contact& contact) override {
+        if (!contact.other.get<BodyTriggerCs>()) return;
+        const Vec3 spot{contact.other.position().x, object().position().y, 0};
+        scene::destroyAfter(2, scene::instantiate("older/Splash", {.position = spot}));
+    }
+};
+
 /// Lets a screen texture that no behaviour hit-tests run a binding.
 class ScreenButton final : public Behaviour {
 public:
@@ -50,6 +59,7 @@ private:
 const Registration<Scalecontrols> scaleControls{"Scalecontrols"};
 const Registration<TimerScript> timerScript{"TimerScript"};
 const Registration<FarViewZone> farViewZone{"FarViewZone"};
+const Registration<SplashZone> splashZone{"SplashZone"};
 const Registration<ScreenButton> screenButton{"ScreenButton"};
 
 }  // namespace

@@ -127,8 +127,7 @@ TEST_F(OlderBike, TheClockCountsDownToZeroAndThenUp) {
 }
 
 TEST_F(OlderBike, TheDayTimerBorrowsFromMinutesAndHoursAndOutlivesItsText) {
-    build(
-        R"(<object name="CountDowntimer"><ScreenText/></object><object><timers startime="true" sec="2" min="1"/></object>)");
+    play("scene DayTimer\nset timers.sec 2\nset timers.min 1");
     play("wait 0.5\nexpect text:CountDowntimer 23:1:1\nwait 1\nexpect text:CountDowntimer 22:60:59");
     play("scene test/Empty\nwait 1\nexpect timers.timedis 22:60:58");
 }
