@@ -18,7 +18,7 @@ class Device {
 public:
     static Device& get() {
         static Device device;
-        constexpr int inputsPerLaunch = 200;
+        constexpr int inputsPerLaunch = 3000;
         if (device.inputs++ % inputsPerLaunch == 0)
             device.play(
                 {"relaunch", "set setting:IsGotWelcomeGift true", "launch", "until scene 2GlidmorMenu 20"});
