@@ -1,0 +1,137 @@
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Levels.h"
+#include "driver/Script.h"
+#include "driver/Session.h"
+#include "platform/render/Display.h"
+#include "platform/time/Frame.h"
+
+namespace ridgerun {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Samples = std::vector<double>;
+
+/// Drawing every frame of every level would take a quarter of an hour.
+constexpr int framesPerDrawing = 8;
+constexpr int launchesTimed = 5;
+
+double millisecondsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>{Clock::now() - start}.count(); }
+
+double percentile(Samples samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+void run(Script& script, const std::string& text) {
+    std::istringstream lines{text};
+    script.run(lines, "budget");
+}
+
+void launchToMenu(Session& session, Script& script) {
+    display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+    run(script, "set setting:IsGotWelcomeGift true\nlaunch");
+    session.game().show();
+    run(script, "until scene 2GlidmorMenu");
+    session.game().show();
+}
+
+/// From before the program is loaded to the first drawn frame of the menu.
+double timeLaunch(const char* program) {
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) _exit(execl(program, program, "--launch", nullptr));
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status != 0) throw Fault{"the game did not start"};
+    return millisecondsSince(start);
+}
+
+/// The highest of a figure, and the level that had it.
+struct Worst {
+    double value = 0;
+    std::string level;
+
+    void note(double figure, const Level& where) {
+        if (figure > value) *this = {figure, where.name};
+    }
+};
+
+/// Rides every level in one launch.
+class Tour {
+public:
+    Worst loading, firstFrame, medianFrame, slowFrame, simulation;
+
+    Tour() {
+        launchToMenu(session, script);
+        forEachLevel([this](const Level& level) { visit(level); });
+    }
+
+private:
+    void visit(const Level& level) {
+        auto start = Clock::now();
+        run(script, level.setUp);
+        loading.note(millisecondsSince(start), level);
+        start = Clock::now();
+        session.game().show();
+        firstFrame.note(millisecondsSince(start), level);
+
+        Samples drawn, simulated;
+        start = Clock::now();
+        session.afterFrame = [&] {
+            const bool draws = frame::count() % framesPerDrawing == 0;
+            if (draws) session.game().show();
+            (draws ? drawn : simulated).push_back(millisecondsSince(start));
+            start = Clock::now();
+        };
+        run(script, level.ride);
+        session.afterFrame = nullptr;
+        medianFrame.note(percentile(drawn, 0.5), level);
+        slowFrame.note(percentile(drawn, 0.99), level);
+        simulation.note(percentile(simulated, 0.5), level);
+    }
+
+    Session session{{}};
+    Script script{session};
+};
+
+void printRow(std::string_view what, const Worst& measured, std::string_view unit, std::string_view limit) {
+    const std::string figure = fmt::format("{:.{}f} {}", measured.value, measured.value < 1 ? 2 : measured.value < 100 ? 1 : 0, unit);
+    fmt::print("| {:46} | {:>9} | {:6} | {:>7} |\n", what, figure, measured.level, limit);
+}
+
+void printBudget(const char* program) {
+    Samples launches(launchesTimed);
+    for (double& launch : launches) launch = timeLaunch(program);
+    const Tour tour;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+
+    fmt::print("| {:46} | {:>9} | {:6} | {:>7} |\n|---|--:|---|--:|\n", "1280 x 720", "measured", "level", "budget");
+    printRow("start of the process to the menu", {percentile(launches, 0.5), ""}, "ms", "1000 ms");
+    printRow("loading a level", tour.loading, "ms", "150 ms");
+    printRow("its first drawn frame", tour.firstFrame, "ms", "");
+    printRow("a drawn frame, median", tour.medianFrame, "ms", "16 ms");
+    printRow("a drawn frame, 99th percentile", tour.slowFrame, "ms", "25 ms");
+    printRow("a simulated frame without drawing, median", tour.simulation, "ms", "0.33 ms");
+    printRow("peak memory over a tour of all levels", {static_cast<double>(usage.ru_maxrss) / 1024, ""}, "MB", "180 MB");
+}
+
+}  // namespace
+
+}  // namespace ridgerun
+
+int main(int count, char** arguments) {
+    using namespace ridgerun;
+    if (count == 1) {
+        printBudget(arguments[0]);
+        return 0;
+    }
+    Session session{{}};
+    Script script{session};
+    launchToMenu(session, script);
+}
