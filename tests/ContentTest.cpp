@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/resources/Markup.h"
 #include "support/Launch.h"
 
@@ -47,6 +49,8 @@ struct Survey {
 class Content : public Launch {
 protected:
     void expectNoFault(const std::string& file) {
+        // What is hidden would otherwise never be built.
+        for (const auto& renderer : scene::top().allInTree<Renderer>(Among::all)) EXPECT_NO_THROW(renderer->model()) << file;
         EXPECT_THAT(session.takeFaults(), testing::IsEmpty()) << file;
     }
 };
@@ -68,9 +72,20 @@ TEST_F(Content, EveryTemplateAndLevelBuilds) {
         if (file.starts_with("scenes/") || survey.parts.contains(file)) continue;
         Object& holder = build("<object active='false'/>");
         scene::instantiate(nameOf(file, ""), {.parent = holder});
+        expectNoFault(file);
         holder.destroy();
         frames(1);
-        expectNoFault(file);
+    }
+}
+
+TEST_F(Content, EveryPictureCanBePainted) {
+    for (const auto extension : {".svg", ".xml"}) {
+        for (const std::string& file : content::list("textures", extension)) {
+            const std::string root = Element::fromXml(*content::read(file), file).name;
+            if ((root != "svg" && root != "picture") || markup::needsParameters(file)) continue;
+            Texture::load(nameOf(file, "textures"))->image();
+            expectNoFault(file);
+        }
     }
 }
 

@@ -111,10 +111,12 @@ void Mesh::addQuad(Vertex a, Vertex b, Vertex c, Vertex d) {
 void Mesh::append(const Mesh& other) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (const std::uint32_t index : other.indices) indices.push_back(first + index);
+    const auto added = indices.insert(indices.end(), other.indices.begin(), other.indices.end());
+    std::for_each(added, indices.end(), [first](std::uint32_t& index) { index += first; });
 }
 
 void Mesh::append(const Mesh& other, const Mat4& matrix) {
+    if (matrix == Mat4{1}) return append(other);
     Mesh moved = other;
     moved.transform(matrix);
     append(moved);

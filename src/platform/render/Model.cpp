@@ -15,6 +15,10 @@ PerLaunch<Shelf<Model>> shelf;
 
 std::shared_ptr<Model> Model::load(std::string_view path) { return shelf->load("models", path); }
 
+bool Model::exists(std::string_view path) {
+    return content::exists(fmt::format("models/{}.xml", markup::Request::from(path).path));
+}
+
 std::shared_ptr<Model> Model::fromElement(const Element& element) {
     return std::make_shared<Model>(readModel(element));
 }

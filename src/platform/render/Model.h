@@ -29,6 +29,7 @@ struct Model {
     /// The model `content/models/<path>.xml`. Parameters may follow the path: "props/Cactus; height=3".
     /// Null if there is none.
     static std::shared_ptr<Model> load(std::string_view path);
+    static bool exists(std::string_view path);
     /// From the shapes that are the children of `element`, whose markup has been expanded.
     static std::shared_ptr<Model> fromElement(const Element& element);
 

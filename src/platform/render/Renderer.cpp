@@ -11,6 +11,17 @@ const Registration<Renderer> registration{"Renderer"};
 
 using Materials = std::vector<std::shared_ptr<Material>>;
 
+/// The value of the field "model": a name from content, or the model itself from a clone's original.
+struct ModelField {
+    std::string name;
+    std::shared_ptr<Model> built{};
+};
+
+void parse(std::string_view text, ModelField& field) {
+    if (!text.empty() && !Model::exists(text)) throw Fault{"there is no resource \"{}\"", text};
+    field = {std::string{text}};
+}
+
 }  // namespace
 
 void Renderer::describe(Schema<Renderer>& schema) {
@@ -26,7 +37,12 @@ void Renderer::describe(Schema<Renderer>& schema) {
             renderer.slotAt(index) = {own ? std::make_shared<Material>(*all[index]) : all[index], own};
         }
     };
-    schema.property("model", &Renderer::model, &Renderer::setModel)
+    const auto model = [](const Renderer& renderer) { return ModelField{renderer.unbuilt, renderer.shown}; };
+    const auto setModel = [](Renderer& renderer, ModelField field) {
+        renderer.setModel(std::move(field.built));
+        renderer.unbuilt = std::move(field.name);
+    };
+    schema.property("model", model, setModel)
         .property("materials", materials, setMaterials)
         .objectAttribute("model")
         .content(&Renderer::readShapes);
@@ -34,12 +50,22 @@ void Renderer::describe(Schema<Renderer>& schema) {
 
 void Renderer::readShapes(const Element& element, Builder&) {
     if (element.children.empty()) return;
-    if (shown) element.fail("a Renderer takes a model or shapes, not both");
+    if (model()) element.fail("a Renderer takes a model or shapes, not both");
     setModel(Model::fromElement(
         Element{.name = element.name, .children = element.children, .place = element.place}));
 }
 
+const std::shared_ptr<Model>& Renderer::model() const {
+    if (!unbuilt.empty()) show(Model::load(std::exchange(unbuilt, {})));
+    return shown;
+}
+
 void Renderer::setModel(std::shared_ptr<Model> model) {
+    unbuilt.clear();
+    show(std::move(model));
+}
+
+void Renderer::show(std::shared_ptr<Model> model) const {
     shown = std::move(model);
     slots.clear();
     if (!shown) return;
@@ -51,7 +77,7 @@ Renderer::Slot& Renderer::slotAt(std::size_t index) {
 }
 
 const Renderer::Slot& Renderer::slotAt(std::size_t index) const {
-    if (index >= slots.size()) throw Fault{"the renderer of \"{}\" has no material {}", object().name, index};
+    if (index >= materialCount()) throw Fault{"the renderer of \"{}\" has no material {}", object().name, index};
     return slots[index];
 }
 
@@ -70,10 +96,10 @@ Material& Renderer::material(std::size_t index) {
 }
 
 void Renderer::setTexture(const std::shared_ptr<Texture>& texture) {
-    for (std::size_t index = 0; index < slots.size(); ++index) material(index).texture = texture;
+    for (std::size_t index = 0; index < materialCount(); ++index) material(index).texture = texture;
 }
 
-Color Renderer::tint() const { return slots.empty() ? colors::white : slots.front().material->color; }
+Color Renderer::tint() const { return slotsInUse().empty() ? colors::white : slots.front().material->color; }
 
 void Renderer::setTint(Color color) {
     const bool onlyFades = color.rgb() == tint().rgb();
@@ -83,12 +109,12 @@ void Renderer::setTint(Color color) {
     }
 }
 
-Bounds Renderer::bounds() const { return shown ? shown->bounds().transformed(object().matrix()) : Bounds{}; }
+Bounds Renderer::bounds() const { return model() ? shown->bounds().transformed(object().matrix()) : Bounds{}; }
 
 bool Renderer::isMergeable() const { return isLive() && shown && std::ranges::none_of(slots, &Slot::own); }
 
 void Renderer::submit(DrawList& list) {
-    if (merged || !shown) return;
+    if (merged || !model()) return;
     const Mat4 pose = render::drawnPose(object());
     for (std::size_t index = 0; index < slots.size(); ++index)
         list.add(shown->parts[index].mesh, *slots[index].material, pose);

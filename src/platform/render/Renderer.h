@@ -17,11 +17,11 @@ class Renderer : public Drawable, public Tintable {
 public:
     static void describe(Schema<Renderer>& schema);
 
-    const std::shared_ptr<Model>& model() const { return shown; }
+    const std::shared_ptr<Model>& model() const;
     /// The materials become the model's again. Null draws nothing.
     void setModel(std::shared_ptr<Model> model);
 
-    std::size_t materialCount() const { return slots.size(); }
+    std::size_t materialCount() const { return slotsInUse().size(); }
     /// The material in use; a change to it shows on everything that shares it.
     const std::shared_ptr<Material>& sharedMaterial(std::size_t index = 0) const;
     void setSharedMaterial(std::shared_ptr<Material> material, std::size_t index = 0);
@@ -47,6 +47,7 @@ public:
     bool merged = false;
 
 private:
+    void onCreate() override { model(); }
     void readShapes(const Element& element, Builder& builder);
 
     struct Slot {
@@ -57,8 +58,13 @@ private:
     Slot& slotAt(std::size_t index);
     const Slot& slotAt(std::size_t index) const;
 
-    std::shared_ptr<Model> shown;
-    std::vector<Slot> slots;
+    std::vector<Slot>& slotsInUse() const { return model(), slots; }
+    void show(std::shared_ptr<Model> model) const;
+
+    /// A model that content has named is built only when it is needed, so what stays hidden costs nothing.
+    mutable std::string unbuilt;
+    mutable std::shared_ptr<Model> shown;
+    mutable std::vector<Slot> slots;
 };
 
 }  // namespace ridgerun

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/resources/Cache.h"
 #include "platform/resources/Content.h"
 #include "platform/resources/Markup.h"
 
@@ -17,10 +17,11 @@ public:
     /// `make` takes the `markup::Request`, and may give null.
     template <class Make>
     std::shared_ptr<T> get(std::string_view request, Make&& make) {
-        if (const auto found = made.find(request); found != made.end()) return found->second;
-        const markup::Request parsedRequest = markup::Request::from(request);
-        const Visit visit{nesting, parsedRequest.path};
-        return made[std::string{request}] = make(parsedRequest);
+        return made.get(std::string{request}, [&] {
+            const markup::Request parsedRequest = markup::Request::from(request);
+            const Visit visit{nesting, parsedRequest.path};
+            return make(parsedRequest);
+        });
     }
 
     /// What `T::fromElement` makes of the XML file of that name in `folder`; null if there is no such file.
@@ -45,7 +46,7 @@ private:
         int& nesting;
     };
 
-    std::map<std::string, std::shared_ptr<T>, std::less<>> made;
+    Cache<std::string, T> made;
     int nesting = 0;
 };
 

@@ -98,12 +98,18 @@ Texture::Texture(std::string name, int width, int height, std::function<Image()>
 
 const Image& Texture::image() const {
     if (painted) return *painted;
-    painted = paint();
-    if (painted->width != columns || painted->height != rows) {
-        log::fault("The picture \"{}\" could not be made", path);
+    try {
+        painted = paint();
+        if (painted->width != columns || painted->height != rows) throw Fault{"it has the wrong size"};
+    } catch (const Fault& fault) {
+        log::fault("The picture \"{}\" could not be made: {}", path, fault.what());
         painted = Image::clear(columns, rows);
     }
     return *painted;
+}
+
+void Texture::dropPixels() const {
+    if (paint) painted.reset();
 }
 
 }  // namespace ridgerun

@@ -46,6 +46,8 @@ public:
     int height() const { return rows; }
     Vec2 size() const { return Vec2(columns, rows); }
     const Image& image() const;
+    /// Frees the pixels if they can be made again.
+    void dropPixels() const;
 
     Upload uploaded;
 

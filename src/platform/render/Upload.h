@@ -9,8 +9,8 @@ namespace ridgerun {
 /// copy.
 struct Upload {
     Upload() = default;
-    Upload(const Upload&) {}
-    Upload& operator=(const Upload&) {
+    Upload(const Upload&) noexcept {}
+    Upload& operator=(const Upload&) noexcept {
         data.reset();
         return *this;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/base/PerLaunch.h"
+#include "platform/resources/Cache.h"
 #include "platform/resources/Content.h"
 #include "platform/resources/Expression.h"
 
@@ -17,7 +18,7 @@ constexpr int mostRepeats = 10000;
 using Elements = std::vector<Element>;
 
 PerLaunch<std::map<std::string, Element, std::less<>>> sources;
-PerLaunch<std::map<std::pair<std::string, Parameters>, std::shared_ptr<const Element>>> expansions;
+PerLaunch<Cache<std::pair<std::string, Parameters>, const Element>> expansions;
 
 const Element& source(std::string_view file) {
     if (const auto known = sources->find(file); known != sources->end()) return known->second;
@@ -292,10 +293,9 @@ private:
 public:
     static std::shared_ptr<const Element> loadAt(int nesting, std::string_view file,
                                                  const Parameters& given) {
-        std::pair key{std::string{file}, given};
-        if (const auto known = expansions->find(key); known != expansions->end()) return known->second;
-        auto expanded = std::make_shared<const Element>(Expander{given, nesting}.root(checked(file, given)));
-        return (*expansions)[std::move(key)] = std::move(expanded);
+        return expansions->get({std::string{file}, given}, [&] {
+            return std::make_shared<const Element>(Expander{given, nesting}.root(checked(file, given)));
+        });
     }
 
 private:

@@ -22,7 +22,7 @@ struct Request {
     static Request from(std::string_view text);
 };
 
-/// The expanded root of a content file such as "models/Crate.xml"; remembered for the launch.
+/// The expanded root of a content file such as "models/Crate.xml". Asking again is cheap.
 std::shared_ptr<const Element> load(std::string_view file, const Parameters& parameters = {});
 
 /// Expands a tree that is not a file of its own.

@@ -6,9 +6,13 @@
 namespace ridgerun::product {
 namespace {
 PerLaunch<std::optional<std::string>> chosenHost;
+PerLaunch<std::shared_ptr<const Element>> root;
 }
 
-const Element& values() { return *markup::load("product.xml"); }
+const Element& values() {
+    if (!*root) root = markup::load("product.xml");
+    return **root;
+}
 
 std::string value(std::string_view name) {
     const auto dot = name.find('.');

@@ -42,7 +42,8 @@ Color hexColor(std::string_view text) {
 }
 
 Color paletteColor(std::string_view name) {
-    for (const Element& entry : markup::load("palette.xml")->children) {
+    const auto palette = markup::load("palette.xml");
+    for (const Element& entry : palette->children) {
         const Attribute* label = entry.attribute("name");
         if (label && label->value == name) return entry.get<Color>("value");
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/resources/Cache.h"
 #include "platform/resources/Markup.h"
 #include "platform/scene/Builder.h"
 #include "platform/time/Frame.h"
@@ -120,6 +121,7 @@ void Stage::changeScene() {
 
 void Stage::replaceScene(const std::string& name, const Element& markup) {
     sweep(false);
+    ++*cacheGeneration;
     scene = name;
     // Neither a pause nor slow motion outlasts the scene that began it.
     frame::setTimeScale(1);

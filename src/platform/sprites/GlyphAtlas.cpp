@@ -39,7 +39,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::find(const Request& request) {
     const auto em = static_cast<float>(request.pixelsPerEm);
     const Vec2 shown = Vec2{size} - 2 * rim;
     const Vec2 corner = (raster.topLeft + Vec2{-rim, rim - shown.y}) / em;
-    const Vec2 uv = (Vec2{cursor} + rim) / float{side};
+    const Vec2 uv = (Vec2{cursor} + rim) / static_cast<float>(side);
 
     cursor.x += size.x;
     rowHeight = std::max(rowHeight, size.y);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/render/Display.h"
 #include "platform/render/Gl.h"
 
 namespace ridgerun {
@@ -31,7 +32,7 @@ public:
     void bind() const { image.bind(); }
 
 private:
-    static constexpr int side = 2048;
+    const int side = display::height() <= 800 ? 1024 : 2048;
 
     gl::Image image{side, side, nullptr};
     std::map<Request, Glyph> glyphs;

@@ -256,6 +256,7 @@ Model readModel(const Element& element) {
     }
     Model model = contents(element, {.bones = bones});
     model.bones = std::move(bones);
+    for (Model::Part& part : model.parts) part.mesh.vertices.shrink_to_fit();
     return model;
 }
 

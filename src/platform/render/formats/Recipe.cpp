@@ -86,9 +86,9 @@ Layer viewLayer(const Element& element) {
     framing.margin = element.get("margin", framing.margin);
     framing.target = element.get("target", framing.target);
     framing.span = element.get("span", framing.span);
-    return [framing, area = areaOf(element), model = Model::fromElement(element)](Image& image) {
+    return [framing, area = areaOf(element), element](Image& image) {
         const glm::ivec2 size{area(image).size()};
-        const Image view = portrait(*model, size.x, size.y, framing);
+        const Image view = portrait(*Model::fromElement(element), size.x, size.y, framing);
         cover(image, area(image), [&](Vec2 uv) { return view.sample(uv); });
     };
 }

@@ -10,7 +10,7 @@ namespace ridgerun {
 struct Element;
 
 /// A `<picture>`: layers of colour, noise, other pictures and views of models, from the back to the front.
-/// Making a recipe checks it; the work is done by `paint`.
+/// Making a recipe checks its layers; the work, which includes building the models, is done by `paint`.
 class Recipe {
 public:
     explicit Recipe(const Element& picture);

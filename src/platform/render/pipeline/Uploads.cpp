@@ -45,9 +45,12 @@ const gl::Target& uploads::targetOf(const RenderTexture& texture) {
 void gl::bind(const Texture& texture, int unit) {
     constexpr bool repeats = true;
     constexpr bool mipmaps = true;
-    const auto& pixels = texture.image();
-    keptIn<gl::Image>(texture.uploaded, pixels.width, pixels.height, pixels.rgba.data(), repeats, mipmaps)
-        .bind(unit);
+    if (!texture.uploaded.data) {
+        const auto& pixels = texture.image();
+        keptIn<gl::Image>(texture.uploaded, pixels.width, pixels.height, pixels.rgba.data(), repeats, mipmaps);
+        texture.dropPixels();
+    }
+    static_cast<const gl::Image*>(texture.uploaded.data.get())->bind(unit);
 }
 
 }  // namespace ridgerun
