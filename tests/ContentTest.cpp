@@ -50,7 +50,8 @@ class Content : public Launch {
 protected:
     void expectNoFault(const std::string& file) {
         // What is hidden would otherwise never be built.
-        for (const auto& renderer : scene::top().allInTree<Renderer>(Among::all)) EXPECT_NO_THROW(renderer->model()) << file;
+        for (const auto& renderer : scene::top().allInTree<Renderer>(Among::all))
+            EXPECT_NO_THROW(renderer->model()) << file;
         EXPECT_THAT(session.takeFaults(), testing::IsEmpty()) << file;
     }
 };

@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <chrono>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <sstream>
 
 #include "Levels.h"
 #include "driver/Script.h"
@@ -21,7 +21,9 @@ using Samples = std::vector<double>;
 constexpr int framesPerDrawing = 8;
 constexpr int launchesTimed = 5;
 
-double millisecondsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>{Clock::now() - start}.count(); }
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>{Clock::now() - start}.count();
+}
 
 double percentile(Samples samples, double share) {
     std::ranges::sort(samples);
@@ -68,6 +70,8 @@ public:
 
     Tour() {
         launchToMenu(session, script);
+        // Or a prompt would cover the next level's buttons.
+        run(script, "set setting:IsRated true\nset setting:IsFBShared true");
         forEachLevel([this](const Level& level) { visit(level); });
     }
 
@@ -100,7 +104,11 @@ private:
 };
 
 void printRow(std::string_view what, const Worst& measured, std::string_view unit, std::string_view limit) {
-    const std::string figure = fmt::format("{:.{}f} {}", measured.value, measured.value < 1 ? 2 : measured.value < 100 ? 1 : 0, unit);
+    const std::string figure = fmt::format("{:.{}f} {}", measured.value,
+                                           measured.value < 1     ? 2
+                                           : measured.value < 100 ? 1
+                                                                  : 0,
+                                           unit);
     fmt::print("| {:46} | {:>9} | {:6} | {:>7} |\n", what, figure, measured.level, limit);
 }
 
@@ -111,14 +119,16 @@ void printBudget(const char* program) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
-    fmt::print("| {:46} | {:>9} | {:6} | {:>7} |\n|---|--:|---|--:|\n", "1280 x 720", "measured", "level", "budget");
+    fmt::print("| {:46} | {:>9} | {:6} | {:>7} |\n|---|--:|---|--:|\n", "1280 x 720", "measured", "level",
+               "budget");
     printRow("start of the process to the menu", {percentile(launches, 0.5), ""}, "ms", "1000 ms");
     printRow("loading a level", tour.loading, "ms", "150 ms");
     printRow("its first drawn frame", tour.firstFrame, "ms", "");
     printRow("a drawn frame, median", tour.medianFrame, "ms", "16 ms");
     printRow("a drawn frame, 99th percentile", tour.slowFrame, "ms", "25 ms");
     printRow("a simulated frame without drawing, median", tour.simulation, "ms", "0.33 ms");
-    printRow("peak memory over a tour of all levels", {static_cast<double>(usage.ru_maxrss) / 1024, ""}, "MB", "180 MB");
+    printRow("peak memory over a tour of all levels", {static_cast<double>(usage.ru_maxrss) / 1024, ""}, "MB",
+             "180 MB");
 }
 
 }  // namespace

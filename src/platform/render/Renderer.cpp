@@ -77,7 +77,8 @@ Renderer::Slot& Renderer::slotAt(std::size_t index) {
 }
 
 const Renderer::Slot& Renderer::slotAt(std::size_t index) const {
-    if (index >= materialCount()) throw Fault{"the renderer of \"{}\" has no material {}", object().name, index};
+    if (index >= materialCount())
+        throw Fault{"the renderer of \"{}\" has no material {}", object().name, index};
     return slots[index];
 }
 
@@ -109,7 +110,9 @@ void Renderer::setTint(Color color) {
     }
 }
 
-Bounds Renderer::bounds() const { return model() ? shown->bounds().transformed(object().matrix()) : Bounds{}; }
+Bounds Renderer::bounds() const {
+    return model() ? shown->bounds().transformed(object().matrix()) : Bounds{};
+}
 
 bool Renderer::isMergeable() const { return isLive() && shown && std::ranges::none_of(slots, &Slot::own); }
 

@@ -7,7 +7,7 @@ namespace ridgerun::product {
 namespace {
 PerLaunch<std::optional<std::string>> chosenHost;
 PerLaunch<std::shared_ptr<const Element>> root;
-}
+}  // namespace
 
 const Element& values() {
     if (!*root) root = markup::load("product.xml");

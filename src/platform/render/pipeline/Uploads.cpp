@@ -47,7 +47,8 @@ void gl::bind(const Texture& texture, int unit) {
     constexpr bool mipmaps = true;
     if (!texture.uploaded.data) {
         const auto& pixels = texture.image();
-        keptIn<gl::Image>(texture.uploaded, pixels.width, pixels.height, pixels.rgba.data(), repeats, mipmaps);
+        keptIn<gl::Image>(texture.uploaded, pixels.width, pixels.height, pixels.rgba.data(), repeats,
+                          mipmaps);
         texture.dropPixels();
     }
     static_cast<const gl::Image*>(texture.uploaded.data.get())->bind(unit);
