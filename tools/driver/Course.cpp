@@ -52,6 +52,8 @@ Course::Course(std::string_view levelName) {
     title = fmt::format("{}-{:02}", halves.front(), level);
 }
 
+bool Course::isRace() const { return world >= firstRaceWorld; }
+
 const Course::Generation& Course::generation() const { return isOlder() ? older : current; }
 
 std::string Course::preamble() const {
@@ -59,7 +61,7 @@ std::string Course::preamble() const {
     return fmt::format(
         "set Menu_Kovrin.IsMultiPlayer {}\nset SelectWorld_KN.selectedWorld {}\n"
         "set LevelSelection_Kovrin.SelectedLevel {}\nset LevelsManager.levelToLoad {}\nscene 1GamePlay\n",
-        world >= firstRaceWorld, world, level, level - 1);
+        isRace(), world, level, level - 1);
 }
 
 std::string Course::verdict() const {

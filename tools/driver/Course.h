@@ -25,6 +25,7 @@ public:
 
     const std::string& name() const { return title; }
     bool isOlder() const { return world == 0; }
+    bool isRace() const;
     const Generation& generation() const;
     std::filesystem::path rideFile() const { return "tests/rides/" + title + ".play"; }
 

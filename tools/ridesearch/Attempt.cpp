@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "gameplay/bike/BikeUpgrade.h"
+#include "gameplay/bike/RBike.h"
 #include "gameplay/camera/SmoothFollowCs.h"
 #include "gameplay/run/GainCoinScript.h"
 #include "gameplay/run/GameController.h"
@@ -44,7 +45,12 @@ Attempt::Attempt(const Course& level, const Conditions& conditions, const Sessio
     SettingsStore::stopSaving();
     run(played.preamble());
     savePoints = static_cast<int>(savePointPlaces().size());
-    if (conditions.savePoint > 0) startAtSavePoint(conditions.savePoint);
+    if (conditions.savePoint > savePoints) throw Fault{"{} has only {} save points", played.name(), savePoints};
+    if (conditions.respawns) {
+        respawnAfterProofRide(conditions.savePoint);
+    } else if (conditions.savePoint > 0) {
+        startAtSavePoint(conditions.savePoint);
+    }
     for (const auto& coin : scene::allComponents<GainCoinScript>()) coins.emplace_back(coin->object());
     run(played.generation().opening);
 
@@ -68,9 +74,20 @@ void Attempt::run(std::string_view lines) {
 }
 
 void Attempt::startAtSavePoint(int number) {
-    if (number > savePoints) throw Fault{"{} has only {} save points", played.name(), savePoints};
     GameController::savepoint = savePointPlaces()[static_cast<std::size_t>(number - 1)];
     run(played.preamble());
+}
+
+void Attempt::respawnAfterProofRide(int savePoint) {
+    if (!played.isRace()) throw Fault{"{} is no race, so nothing respawns in it", played.name()};
+    run("wait 0.1");  // The bike starts, and notes where.
+    std::vector<Vec3> places = savePointPlaces();
+    places.insert(places.begin(), RBike::obj->SafePointPos_MultiPlayer);
+
+    run(fmt::format("{}run {}", played.preamble(), played.rideFile().string()));
+    GameController::isLevelCompleted = false;
+    RBike::obj->SafePointPos_MultiPlayer = places[static_cast<std::size_t>(savePoint)];
+    RBike::obj->Regenerate();
 }
 
 bool Attempt::canRide() const {

@@ -12,6 +12,9 @@ struct Conditions {
     int savePoint = 0;  ///< A standing start there, counted from 1; 0 is the level's start.
     float phase = 0;    ///< Seconds that the traps have run when the bike sets off.
     bool needsCoins = false;
+    /// For a race: the proof ride springs every trap, and the bike is then put back at `savePoint` at the
+    /// speed that it has.
+    bool respawns = false;
 
     bool operator==(const Conditions&) const = default;
 };
@@ -36,6 +39,7 @@ public:
 private:
     void run(std::string_view lines);
     void startAtSavePoint(int number);
+    void respawnAfterProofRide(int savePoint);
     bool canRide() const;
     Moment observe(Move move, Vec2 earlierPosition, float earlierPitch) const;
     void judge();

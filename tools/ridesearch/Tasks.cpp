@@ -16,6 +16,7 @@ bool isFinished(const Ride& ride) { return ride.end == Ride::End::finished; }
 
 std::string labelOf(const Course& course, const Conditions& conditions) {
     std::string label = course.name();
+    if (conditions.respawns) label += " respawned";
     if (conditions.savePoint > 0) label += fmt::format(" from save point {}", conditions.savePoint);
     if (conditions.phase > 0) label += fmt::format(" at phase {}", conditions.phase);
     if (conditions.needsCoins) label += " with every coin";
@@ -66,8 +67,8 @@ bool Tasks::check(const Course& course) const {
     std::vector<Conditions> variations;
     {
         const Attempt level{course, {}, device};
-        for (int number = 1; number <= level.savePointCount(); ++number)
-            variations.push_back({.savePoint = number});
+        for (int number = course.isRace() ? 0 : 1; number <= level.savePointCount(); ++number)
+            variations.push_back({.savePoint = number, .respawns = course.isRace()});
         for (const float phase : otherPhases) variations.push_back({.phase = phase});
         if (level.coinCount() > 0) variations.push_back({.needsCoins = true});
     }

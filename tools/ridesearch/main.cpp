@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: ridesearch [--check | --throttle | --replay | --shots DIR] [--layout] [--count N]\n"
-    "                  [--save N] [--phase SECONDS] [--coins] [--tries N] [--jobs N] [--seed N]\n"
+    "                  [--save N] [--respawn] [--phase SECONDS] [--coins] [--tries N] [--jobs N] [--seed N]\n"
     "                  [--content DIR] LEVEL...        (a LEVEL is 2-07 or old-11; see docs/levels.md)";
 
 struct Invocation {
@@ -43,6 +43,7 @@ Invocation readArguments(std::span<char*> arguments) {
         else if (word == "--save") tasks.conditions.savePoint = count();
         else if (word == "--phase") tasks.conditions.phase = positive(strings::toFloat(text()));
         else if (word == "--coins") tasks.conditions.needsCoins = true;
+        else if (word == "--respawn") tasks.conditions.respawns = true;
         else if (word == "--tries") tasks.effort.tries = count();
         else if (word == "--jobs") tasks.effort.jobs = count();
         else if (word == "--seed") tasks.effort.seed = count();

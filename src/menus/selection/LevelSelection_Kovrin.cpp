@@ -4,6 +4,7 @@
 
 #include "core/PlayerPrefManager.h"
 #include "gameplay/run/LevelsManager.h"
+#include "menus/Menu_Kovrin.h"
 #include "menus/daily/DailyChallangePage_KN.h"
 #include "menus/selection/SelectWorld_KN.h"
 #include "platform/scene/Schema.h"
@@ -25,6 +26,7 @@ void LevelSelection_Kovrin::describe(Schema<LevelSelection_Kovrin>& schema) {
         .field("objs", &LevelSelection_Kovrin::objs)
         .field("LevelDistance", &LevelSelection_Kovrin::LevelDistance)
         .field("LvlStatus", &LevelSelection_Kovrin::LvlStatus)
+        .field("tracksPerRaceWorld", &LevelSelection_Kovrin::tracksPerRaceWorld)
         .field("DistanceTxt", &LevelSelection_Kovrin::DistanceTxt)
         .field("lvlStatusTxt", &LevelSelection_Kovrin::lvlStatusTxt)
         .field("LevlNumb_txt", &LevelSelection_Kovrin::LevlNumb_txt)
@@ -93,8 +95,10 @@ void LevelSelection_Kovrin::goTo(int level) {
 
 void LevelSelection_Kovrin::UpdateTxt() {
     log::debug("M_currentLevel {}", *M_currentLevel);
-    DistanceTxt->text = fmt::format("Distance : {} Mtrs", LevelDistance.at(M_currentLevel - 1));
-    lvlStatusTxt->text = "Difficulty : " + toText(LvlStatus.at(M_currentLevel - 1));
+    const int tracks = Menu_Kovrin::IsMultiPlayer ? std::max(1, tracksPerRaceWorld) : levelCount;
+    const int track = (M_currentLevel - 1) % tracks;
+    DistanceTxt->text = fmt::format("Distance : {} Mtrs", LevelDistance.at(track));
+    lvlStatusTxt->text = "Difficulty : " + toText(LvlStatus.at(track));
 }
 
 void LevelSelection_Kovrin::UpdateText(float fill) { PlayBtnn->fillAmount = fill; }

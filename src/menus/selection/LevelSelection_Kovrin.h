@@ -53,6 +53,7 @@ private:
     Parts objs;
     std::array<int, levelCount> LevelDistance{};  ///< In metres.
     std::array<levelStatus, levelCount> LvlStatus{};
+    int tracksPerRaceWorld = levelCount;  ///< A race world repeats so many tracks to fill its levels.
     Ref<Text> DistanceTxt, lvlStatusTxt, LevlNumb_txt;
     Ref<Panel> PlayBtnn;
     Ref<Object> LockBtn;
