@@ -45,7 +45,8 @@ Attempt::Attempt(const Course& level, const Conditions& conditions, const Sessio
     SettingsStore::stopSaving();
     run(played.preamble());
     savePoints = static_cast<int>(savePointPlaces().size());
-    if (conditions.savePoint > savePoints) throw Fault{"{} has only {} save points", played.name(), savePoints};
+    if (conditions.savePoint > savePoints)
+        throw Fault{"{} has only {} save points", played.name(), savePoints};
     if (conditions.respawns) {
         respawnAfterProofRide(conditions.savePoint);
     } else if (conditions.savePoint > 0) {
