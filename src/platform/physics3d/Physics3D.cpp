@@ -28,7 +28,7 @@ std::optional<Vec2> stretchNear(const Bounds& box, const Ray& ray, float length)
 
 }  // namespace
 
-RayHit World3D::raycast(const Ray& given, const physics3d::RayOptions& options) {
+RayHit World3D::raycast(const Ray& given, const physics3d::RayOptions& options, const Object* skipped) {
     const Ray ray{given.origin, directionOf(given.direction)};
     RayHit nearest;
     if (!isFinite(ray.origin + ray.direction) || ray.direction == Vec3{0} || !(options.length > 0))
@@ -37,6 +37,7 @@ RayHit World3D::raycast(const Ray& given, const physics3d::RayOptions& options) 
     for (Collider3D* collider : colliders) {
         Object& object = collider->object();
         if (!options.layers.has(object.layer) || (collider->isTrigger() && !options.triggers)) continue;
+        if (skipped && object.isWithin(*skipped)) continue;
         const Bounds bounds = collider->bounds();
         const auto stretch = stretchNear(bounds, ray, nearest ? nearest.distance : options.length);
         if (bounds.empty() || !stretch) continue;

@@ -4,6 +4,7 @@
 #include "platform/physics3d/Fitting3D.h"
 #include "platform/physics3d/Joint3D.h"
 #include "platform/physics3d/Solver3D.h"
+#include "platform/physics3d/WheelCollider3D.h"
 #include "platform/time/Frame.h"
 
 namespace ridgerun {
@@ -83,6 +84,7 @@ void World3D::setLayersCollide(int first, int second, bool collide) {
 
 void World3D::step() {
     followCode();
+    wakeDrivenBodies();
     const auto isAwake = [](const Body3D* body) { return !body->isKinematic() && !body->isAsleep(); };
     if (std::none_of(bodies.begin(), bodies.end(), isAwake)) {
         isRunning = false;
@@ -93,6 +95,7 @@ void World3D::step() {
     for (Body3D* body : bodies) {
         if (!body->isKinematic()) handOver(*body);
     }
+    carryOnWheels();
     // What a rising platform carries has left it behind by the last pass.
     solver->step([this] { logContacts(); });
     for (Body3D* body : bodies) {
@@ -180,8 +183,6 @@ void World3D::mount(Body3D& body) {
     }
     body.mount = std::make_unique<Mount3D>(solver->world(), body.object(), std::move(parts),
                                            body.isKinematic() ? 0 : body.soundMass(), body.centreOfMass);
-    // The library wants the share that is gone after a whole second.
-    body.mount->body().setDamping(1 - std::exp(-body.linearDamping), 1 - std::exp(-body.angularDamping));
     body.mount->body().setSleepingThresholds(0.15f, 0.3f);
 }
 
@@ -225,6 +226,8 @@ void World3D::handOver(Body3D& body) {
     if (!solid.isActive()) solid.activate(true);
     solid.setLinearFactor(native(slides));
     solid.setAngularFactor(native(turns));
+    // The library wants the share that is gone after a whole second.
+    solid.setDamping(1 - std::exp(-body.linearDamping), 1 - std::exp(-body.angularDamping));
 
     body.carryVelocity = body.tether.takeCarry() / frame::step;
     solid.setLinearVelocity(native(limited(body.linear * slides, topSpeed) + body.carryVelocity));
@@ -233,6 +236,19 @@ void World3D::handOver(Body3D& body) {
     if (body.pendingForce != Vec3{0} || body.pendingTorque != Vec3{0}) solid.setDeactivationTime(0);
     solid.applyCentralForce(native(std::exchange(body.pendingForce, {}) - weight * yAxis));
     solid.applyTorque(native(std::exchange(body.pendingTorque, {})));
+}
+
+void World3D::wakeDrivenBodies() {
+    for (const WheelCollider3D* wheel : wheels) {
+        if (const Ref<Body3D> body = wheel->body(); body && wheel->motorTorque != 0) body->wake();
+    }
+}
+
+void World3D::carryOnWheels() {
+    for (WheelCollider3D* wheel : wheels) {
+        const Ref<Body3D> body = wheel->body();
+        if (body && body->mount && !body->isKinematic() && !body->asleep) wheel->carry(body->mount->body());
+    }
 }
 
 void World3D::takeBack(Body3D& body) {

@@ -13,6 +13,7 @@ namespace ridgerun {
 
 class Joint3D;
 class Solver3D;
+class WheelCollider3D;
 
 /// The launch's 3D solver. Components only sign in and out: nothing is built or stepped until a dynamic
 /// body is awake, so a ride without a crash costs next to nothing.
@@ -25,9 +26,11 @@ public:
     void add(Body3D& body);
     void add(Collider3D& collider);
     void add(Joint3D& joint);
+    void add(WheelCollider3D& wheel) { wheels.push_back(&wheel); }
     void remove(Body3D& body);
     void remove(Collider3D& collider);
     void remove(Joint3D& joint);
+    void remove(WheelCollider3D& wheel) { std::erase(wheels, &wheel); }
     /// After a body has changed between dynamic and kinematic.
     void reconsider(Body3D& body);
     void setLayersCollide(int first, int second, bool collide);
@@ -36,7 +39,8 @@ public:
     void deliverContacts();
     void show(float fraction);
 
-    RayHit raycast(const Ray& ray, const physics3d::RayOptions& options);
+    /// The ray passes through `skipped` and everything below it.
+    RayHit raycast(const Ray& ray, const physics3d::RayOptions& options, const Object* skipped = nullptr);
     const std::vector<Collider3D*>& liveColliders() const { return colliders; }
 
 private:
@@ -49,6 +53,8 @@ private:
     void join(Joint3D& joint);
     void release(Joint3D& joint);
     void handOver(Body3D& body);
+    void wakeDrivenBodies();
+    void carryOnWheels();
     void takeBack(Body3D& body);
     void logContacts();
     bool canMeet(const Mount3D& first, const Mount3D& second) const;
@@ -57,6 +63,7 @@ private:
     BodySet<Body3D> bodies;
     std::vector<Collider3D*> colliders;
     std::vector<Joint3D*> joints;
+    std::vector<WheelCollider3D*> wheels;
     std::array<Layers, 32> keptApart{};
     ContactLog contacts;
     bool isRunning = false;      ///< The last step was simulated.
