@@ -42,7 +42,8 @@ void Crashsetup::onStart() {
     Lowestvalue();
 }
 
-void Crashsetup::onUpdate() {
+// Late, so that the bike has seen the crash too.
+void Crashsetup::onLateUpdate() {
     if (std::exchange(*Motorcycle_Controller::crash, false)) {
         scene::find("Levelfail")->get<Levelfail>()->setEnabled(true);
     }

@@ -27,7 +27,7 @@ public:
 
 private:
     void onStart() override;
-    void onUpdate() override;
+    void onLateUpdate() override;
 
     Ref<Object> originalBike;  ///< The older bike, if it is the one that rides here.
     Ref<Object> dummyBike;     ///< The marker at which a ride starts.

@@ -268,7 +268,7 @@ Routine MainView::resetBike() {
     Motorcycle_Controller::crash = iscrashed = false;
     if (!Inventory::IsTestingModeEnabled) co_return;
 
-    if (originalBike) originalBike->destroy();
+    removeBike();
     log::debug("bike got Initialized when Reset");
     const Vec3 checkpoint = triggercheck::savepos;
     const Vec3 position = checkpoint == Vec3{0} ? dummyBike->position() : checkpoint;

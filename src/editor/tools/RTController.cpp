@@ -226,6 +226,10 @@ void RTController::DeleteObject() {
     Leveleditorsound::playOnce(Leveleditorsound::deleting);
     if (!selectedObject || !TutorialCheck::allowDeletion()) return;
     MainView::removeFromLevel(*selectedObject);
+    dropSelection();
+}
+
+void RTController::dropSelection() {
     currentSelectedObject = selectedObject = {};
     hide();
 }

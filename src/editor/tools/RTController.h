@@ -27,6 +27,7 @@ public:
 
     /// Puts the gizmo on a piece.
     void select(Object& piece);
+    void dropSelection();
     void DeleteObject();
 
 private:

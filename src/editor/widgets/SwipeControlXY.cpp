@@ -96,7 +96,7 @@ bool SwipeControlXY::follow(const Touch& touch, bool isPointer) {
     log::debug("{} inside {}?", toText(tPos), toText(activeArea));
     if (isPointer) {
         canClickable = false;
-        if (!std::exchange(tempBol, true)) tempMove = pos;
+        if (touch.phase == TouchPhase::Began) tempMove = pos;
     }
 
     const auto finger = static_cast<std::size_t>(touch.finger);
@@ -120,7 +120,6 @@ void SwipeControlXY::drag(const Touch& touch, bool isPointer) {
     }
     smoothValue = glm::max(glm::min(smoothStartPos - tPos * partFactor, maxValue + overshoot), -overshoot);
 
-    if (isPointer && !touch.isDown()) tempBol = false;
     if (touch.phase == TouchPhase::Ended) isPointer ? releasePointer() : fling();
 
     std::shift_right(prevSmoothValue.begin(), prevSmoothValue.end(), 1);

@@ -67,8 +67,7 @@ private:
     Vec2 mStartPos{0};     ///< Where the drag began.
     Vec2 pos{0};           ///< The finger in GUI pixels,
     Vec2 tPos{0};          ///< and in control space.
-    Vec2 tempMove{0};      ///< Where the pointer came down, in GUI pixels,
-    bool tempBol = false;  ///< kept until a drag of this control ends.
+    Vec2 tempMove{0};      ///< Where the pointer came down, in GUI pixels.
     float realtimeStamp = 0;
     Vec2 velocity{0};
 };

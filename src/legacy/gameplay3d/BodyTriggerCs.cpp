@@ -104,7 +104,7 @@ void BodyTriggerCs::reachEnd() {
 
 void BodyTriggerCs::Levelcomplete() {
     log::debug("tut completed 111  {}", log::flag(TutorialCheck::inTutorialMoode));
-    if (TutorialCheck::inTutorialMoode) return showTutorialEnding();
+    if (TutorialCheck::isRunning()) return showTutorialEnding();
     Object& result = *MainView::mee->NewlevelCompletesetup;
     result.setActive(true);
     olderLevel::showChildren(result, true);

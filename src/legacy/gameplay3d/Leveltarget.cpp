@@ -213,12 +213,15 @@ void Leveltarget::onGui() {
         showClock(width);
 }
 
-void Leveltarget::showClock(float screenWidth) {
-    restSeconds = countDownSeconds - (frame::time() - startTime);
+std::string Leveltarget::readClock(float secondsAllowed) {
+    restSeconds = secondsAllowed - (frame::time() - startTime);
     roundedRestSeconds = static_cast<int>(std::ceil(*restSeconds));
     const int shown = std::abs(*roundedRestSeconds);
-    text = fmt::format("{:02}:{:02}", shown / 60, shown % 60);
+    return fmt::format("{:02}:{:02}", shown / 60, shown % 60);
+}
 
+void Leveltarget::showClock(float screenWidth) {
+    text = readClock(countDownSeconds);
     myStyle.size = std::floor(screenWidth / 30);
     const float side = screenWidth / 3.5f;
     gui::label({screenWidth / 1.18f, std::floor(screenWidth / 48), side, side}, text, myStyle);

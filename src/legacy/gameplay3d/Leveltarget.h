@@ -16,6 +16,8 @@ class Leveltarget final : public Behaviour {
 public:
     static void describe(Schema<Leveltarget>& schema);
     static void ResetTimer();
+    /// Brings `restSeconds` and its rounded twin up to date, and gives what the clock reads.
+    static std::string readClock(float secondsAllowed);
 
     static inline Ref<Object> Levelfailobj;
     static inline PerLaunch<bool> isreset;   ///< Restart the level from its start.

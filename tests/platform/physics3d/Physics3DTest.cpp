@@ -2,6 +2,7 @@
 
 #include "platform/physics3d/Body3D.h"
 #include "platform/physics3d/Collider3D.h"
+#include "platform/physics3d/WheelCollider3D.h"
 #include "support/Launch.h"
 
 namespace ridgerun {
@@ -94,6 +95,40 @@ TEST_F(Physics3D, AConeJointLimitsTheSwingOfAMeshBody) {
              </object>)");
     wait(3);
     EXPECT_NEAR(angleBetween(object("Rod").right(), xAxis), 40, 4);
+}
+
+TEST_F(Physics3D, WheelsCarryDriveAndBrakeTheirBody) {
+    buildSheet();
+    Object& cart = build(R"(<object pos="0 2 0"><Body3D mass="200"/><BoxCollider3D size="1 0.4 3"/>
+        <repeat><row z="1"/><row z="-1"/>
+          <object pos="0 0.1 {z}"><WheelCollider3D spring="9810" damper="900" rollStiffness="2000"/></object>
+        </repeat></object>)");
+    const auto wheels = cart.allInTree<WheelCollider3D>();
+    const Ref<Body3D> body = cart.get<Body3D>();
+    frames(5);
+    EXPECT_FALSE(wheels[0]->isGrounded());
+
+    // Each spring bears 981, and so gives 0.1 of its 0.3.
+    cart.setEuler({0, 0, 8});
+    wait(8);
+    EXPECT_NEAR(cart.position().y, 0.6f, 0.01f);
+    EXPECT_NEAR(wheels[0]->hubPosition().y, 0.5f, 0.01f);
+    EXPECT_LT(angleBetween(cart.up(), yAxis), 1);
+    EXPECT_TRUE(body->isAsleep());
+
+    // 200 at the tyre moves the mass of 200, and 20 more for the spin of the wheels.
+    wheels[1]->motorTorque = 100;
+    wait(3);
+    EXPECT_NEAR(body->velocity().z, 2.7f, 0.1f);
+    EXPECT_NEAR(wheels[0]->rpm(), 2.7f / 0.5f * 9.55f, 2);
+
+    wheels[1]->motorTorque = 0;
+    wheels[0]->brakeTorque = 5000;
+    frames(3);
+    EXPECT_NEAR(wheels[0]->rpm(), 0, 1);
+    EXPECT_GT(body->velocity().z, 2) << "a locked tyre slides";
+    wait(1.5f);
+    EXPECT_NEAR(body->velocity().z, 0, 0.05f);
 }
 
 }  // namespace
