@@ -59,9 +59,10 @@ private:
         if (iammoving != object()) return;
         log::debug("Iam alive...{} ", object().name);
         for (const Side& side : sides) {
-            const RayHit hit =
-                physics3d::raycast({ch1->position(), side.direction}, {.length = static_cast<float>(snapGap)});
-            if (hit && hit.object->tag == "oponents") log::debug("Near {}..=={}", side.name, hit.object->name);
+            const RayHit hit = physics3d::raycast({ch1->position(), side.direction},
+                                                  {.length = static_cast<float>(snapGap)});
+            if (hit && hit.object->tag == "oponents")
+                log::debug("Near {}..=={}", side.name, hit.object->name);
         }
     }
 

@@ -57,7 +57,8 @@ public:
 
 private:
     Layout layoutFor(Vec2 picture, Vec2 screen) const override {
-        return {{-picture.x / 4, -picture.y / 2, std::floor(screen.x / 3), std::floor(screen.x / 5)}, picture, 4};
+        return {
+            {-picture.x / 4, -picture.y / 2, std::floor(screen.x / 3), std::floor(screen.x / 5)}, picture, 4};
     }
 
     Rect expandedInputArea(Vec2 screen) const override {
@@ -183,8 +184,9 @@ void ImageStrip::drawDebugOverlay() const {
     gui::setMatrix(Mat4{1});
     const Vec2 screen = display::size(), mouse = input::pointer();
     const auto report = [&](std::string_view space, Vec2 point, float flippedY, float below) {
-        gui::label({mouse.x + 15, screen.y - mouse.y + below, 200, 100},
-                   fmt::format("{0}-mouse: {1}, {2}\n{0}-touch + gui: {1}, {3}", space, point.x, point.y, flippedY));
+        gui::label(
+            {mouse.x + 15, screen.y - mouse.y + below, 200, 100},
+            fmt::format("{0}-mouse: {1}, {2}\n{0}-touch + gui: {1}, {3}", space, point.x, point.y, flippedY));
     };
     report("screen", mouse, screen.y - mouse.y, -15);
     const Vec2 mapped = Affine::of(swipeCtrl->matrix)(mouse - screen / 2.0f) - screen / 2.0f;

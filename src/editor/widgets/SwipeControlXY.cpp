@@ -46,7 +46,8 @@ void SwipeControlXY::describe(Schema<SwipeControlXY>& schema) {
 
 void SwipeControlXY::onStart() {
     if (clickEdgeToSwitch && !allowInput)
-        log::debug("You have enabled clickEdgeToSwitch, but it will not work because allowInput is disabled!");
+        log::debug(
+            "You have enabled clickEdgeToSwitch, but it will not work because allowInput is disabled!");
     if (pxDistBetweenValues == Vec2{0})
         log::debug("pxDistBetweenValues is zero - you won't be able to swipe with this setting...");
     run(setUpSoon());

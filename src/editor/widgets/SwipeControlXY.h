@@ -64,10 +64,10 @@ private:
     History prevSmoothValue{};
     std::array<bool, 20> fingerStartArea{};  ///< By finger: it came down in the active area.
     Vec2 smoothStartPos{0};
-    Vec2 mStartPos{0};     ///< Where the drag began.
-    Vec2 pos{0};           ///< The finger in GUI pixels,
-    Vec2 tPos{0};          ///< and in control space.
-    Vec2 tempMove{0};      ///< Where the pointer came down, in GUI pixels.
+    Vec2 mStartPos{0};  ///< Where the drag began.
+    Vec2 pos{0};        ///< The finger in GUI pixels,
+    Vec2 tPos{0};       ///< and in control space.
+    Vec2 tempMove{0};   ///< Where the pointer came down, in GUI pixels.
     float realtimeStamp = 0;
     Vec2 velocity{0};
 };

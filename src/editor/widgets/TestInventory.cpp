@@ -14,10 +14,10 @@ namespace {
 const Registration<TestInventory> registration{"TestInventory"};
 
 constexpr std::string_view imageName[] = {
-    "BoxBiglThin",    "BoxSmallThin",  "Curve90",       "One4CircleSmall", "One4Circle",
-    "Ramp",           "InsideCurve",   "SmallCone",     "HalfCircle",      "BoxAngle",
-    "BoxSmallThick",  "BoxBiglThick",  "HalfRamp",      "BigCone",         "CurveConeSmall",
-    "CurveConeLong",  "CircleRotater", "circle",        "rocket",          "bomb"};
+    "BoxBiglThin",   "BoxSmallThin",  "Curve90",   "One4CircleSmall", "One4Circle",
+    "Ramp",          "InsideCurve",   "SmallCone", "HalfCircle",      "BoxAngle",
+    "BoxSmallThick", "BoxBiglThick",  "HalfRamp",  "BigCone",         "CurveConeSmall",
+    "CurveConeLong", "CircleRotater", "circle",    "rocket",          "bomb"};
 
 // In fractions of the screen.
 constexpr float itemShare = 0.15f;

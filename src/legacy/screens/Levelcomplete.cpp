@@ -10,9 +10,10 @@
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
 #include "legacy/gameplay3d/triggercheck.h"
 #include "legacy/screens/Cash.h"
-#include "legacy/screens/OlderScreen.h"
 #include "menus/older/Menu.h"
 #include "platform/gui/Gui.h"
+#include "platform/gui/ScreenText.h"
+#include "platform/gui/ScreenTexture.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture.h"
@@ -66,6 +67,9 @@ constexpr std::array<Entrance, Levelcomplete::slotCount> entrances{
     fromBelow(0.03f, 0.7f),
     fromBelow(0.13f, 0.7f)};
 
+/// The layout goes by the width, and would not fit into the height of a screen wider than 16:9.
+float layoutWidth() { return std::min(display::size().x, display::size().y * 16 / 9); }
+
 int flipScore() { return cash::flipFactor * Motorcycle_Controller::score; }
 
 void openTerms() { LevelEditorController::instance->OpenTerms(); }
@@ -87,7 +91,9 @@ void Levelcomplete::describe(Schema<Levelcomplete>& schema) {
 
 Object& Levelcomplete::element(std::string_view name) const { return *object().find(name); }
 
-ScreenTexture& Levelcomplete::texture(std::string_view name) const { return *element(name).get<ScreenTexture>(); }
+ScreenTexture& Levelcomplete::texture(std::string_view name) const {
+    return *element(name).get<ScreenTexture>();
+}
 
 // Showing.
 
@@ -140,7 +146,7 @@ void Levelcomplete::payForRide() {
 }
 
 void Levelcomplete::slideIn() {
-    const Vec2 screen = display::size();
+    const Vec2 screen{layoutWidth(), display::size().y};
     for (std::size_t slot = 0; slot < rects.size(); ++slot) {
         const Entrance& entrance = entrances[slot];
         const Vec2 from = entrance.from * screen.x, size = entrance.size * screen.x;
@@ -151,10 +157,11 @@ void Levelcomplete::slideIn() {
 }
 
 void Levelcomplete::slideOut(Slot slot, Vec2 corner) {
-    tween::slide(*this, rects[slot], corner * display::size().x, {.time = 0.5f, .ease = Ease::easeOutQuad});
+    tween::slide(*this, rects[slot], corner * layoutWidth(), {.time = 0.5f, .ease = Ease::easeOutQuad});
 }
 
 void Levelcomplete::onGui() {
+    gui::setMatrix(compose((display::size().x - layoutWidth()) / 2 * xAxis, noRotation, Vec3{1}));
     gui::texture(rects[LevelboxGui], texture("LevelscoreGui").texture);
     gui::texture(rects[FooterGui], texture("Footerup").texture);
     gui::texture(rects[CoinsGui], texture("Coins").texture);
@@ -180,7 +187,7 @@ void Levelcomplete::drawButtons() {
 
 void Levelcomplete::drawLabels() const {
     GuiStyle wallet;
-    wallet.size = olderScreen::fontSize(35);
+    wallet.size = std::floor(layoutWidth() / 35);
     GuiStyle score = wallet;
     wallet.bold = true;
     wallet.color = walletBlue;
@@ -199,7 +206,8 @@ void Levelcomplete::onUpdate() {
     if (!input::pointerPressed()) return;
     // A page over the screen keeps its own taps.
     const Ref<Object> touched = ui::objectAt(input::pointer());
-    if (!touched || touched->isWithin(*object().parent())) clickcontrol(input::pointer().x, input::pointer().y);
+    if (!touched || touched->isWithin(*object().parent()))
+        clickcontrol(input::pointer().x, input::pointer().y);
 }
 
 void Levelcomplete::clickcontrol(float pos_x, float pos_y) {
@@ -240,8 +248,9 @@ void Levelcomplete::toggleTerms() {
     if (TermsAccepted) Publishcount = 0;
     texture("Selectbutton").texture =
         Texture::load(TermsAccepted ? "Leveleditortexture/Select" : "Leveleditortexture/Deselect");
-    tween::fadeTo(element("Fb"), TermsAccepted ? 0.5f : 0.2f,
-                  {.time = 0.25f, .delay = 0.3f, .ease = TermsAccepted ? Ease::easeInExpo : Ease::easeOutExpo});
+    tween::fadeTo(
+        element("Fb"), TermsAccepted ? 0.5f : 0.2f,
+        {.time = 0.25f, .delay = 0.3f, .ease = TermsAccepted ? Ease::easeInExpo : Ease::easeOutExpo});
 }
 
 bool Levelcomplete::publish() {
@@ -251,7 +260,8 @@ bool Levelcomplete::publish() {
     for (const Slot slot : {LevelscoreGui, FlipscoreGui, TimebonusGui, TotalscoreGui, LevelboxGui})
         slideOut(slot, {-1, entrances[slot].to.y});
     for (const auto* name : {"Terms", "Selectbutton", "Fb"})
-        tween::moveTo(element(name), {.x = offScreen}, {.time = 0.2f, .delay = 0.3f, .ease = Ease::easeInExpo});
+        tween::moveTo(element(name), {.x = offScreen},
+                      {.time = 0.2f, .delay = 0.3f, .ease = Ease::easeInExpo});
     tween::moveTo(element("Createnew"), {.y = 0.01f}, {.delay = 1.25f});
 
     savedtoServer = true;

@@ -12,8 +12,8 @@ namespace ridgerun {
 class Font;
 class ScreenTexture;
 
-/// The editor's result screen for the older bike, which can publish the level. Its parent is the set-up that the
-/// finish switches on; each showing pays half of the ride's score into the older wallet.
+/// The editor's result screen for the older bike, which can publish the level. Its parent is the set-up that
+/// the finish switches on; each showing pays half of the ride's score into the older wallet.
 ///
 /// The screen textures below it answer a press. Those that the GUI draws as buttons belong off the screen.
 class Levelcomplete final : public Behaviour {

@@ -54,7 +54,8 @@ RayHit WheelCollider3D::probe() const {
 
 Vec3 WheelCollider3D::hubPosition() const {
     const RayHit hit = probe();
-    return hit ? hit.point + object().up() * radius : object().position() - object().up() * suspensionDistance;
+    return hit ? hit.point + object().up() * radius
+               : object().position() - object().up() * suspensionDistance;
 }
 
 float WheelCollider3D::rpm() const {

@@ -30,10 +30,10 @@ public:
     float radius = 0.5f;
     float mass = 20;  ///< Only decides how hard it is to spin.
     float suspensionDistance = 0.3f;
-    float spring = 20000;     ///< Force per unit of compression.
-    float damper = 2000;      ///< Force per unit per second.
-    float spinDamping = 0.25; ///< Torque per radian per second.
-    float forwardGrip = 1;    ///< The most force that the tyre passes on, as a share of its load.
+    float spring = 20000;      ///< Force per unit of compression.
+    float damper = 2000;       ///< Force per unit per second.
+    float spinDamping = 0.25;  ///< Torque per radian per second.
+    float forwardGrip = 1;     ///< The most force that the tyre passes on, as a share of its load.
     float sidewaysGrip = 1;
     float rollStiffness = 0;  ///< Torque per radian with which it holds a two-wheeler upright.
 

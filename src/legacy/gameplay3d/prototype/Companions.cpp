@@ -11,7 +11,9 @@ namespace {
 /// Lays a decal in every physics step under each wheel of its bike that skids.
 class SkidMarks final : public Behaviour {
 public:
-    static void describe(Schema<SkidMarks>& schema) { schema.field("skidMarkDecal", &SkidMarks::skidMarkDecal); }
+    static void describe(Schema<SkidMarks>& schema) {
+        schema.field("skidMarkDecal", &SkidMarks::skidMarkDecal);
+    }
 
 private:
     static constexpr float lift = 0.02f;

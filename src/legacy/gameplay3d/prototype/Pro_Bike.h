@@ -62,10 +62,10 @@ private:
     Ref<Object> meshFrontWheel;
     Ref<Object> meshRearWheel;  ///< Its renderer is green under throttle, red under braking, else black.
     Ref<Body3D> thisRigidBody;
-    Ref<Body3D> CharBody;  ///< The rider.
-    Ref<Object> CoM;       ///< Marks the centre of mass.
-    float normalCoM = 0;     ///< Its height while driving,
-    float tmpMassShift = 0;  ///< and how far forward it lies.
+    Ref<Body3D> CharBody;              ///< The rider.
+    Ref<Object> CoM;                   ///< Marks the centre of mass.
+    float normalCoM = 0;               ///< Its height while driving,
+    float tmpMassShift = 0;            ///< and how far forward it lies.
     Ref<Object> rearPendulumn;         ///< The swing arm.
     Ref<Object> suspensionFront_down;  ///< The sliding half of the fork.
     std::vector<float> GearRatio;
