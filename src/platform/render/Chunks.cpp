@@ -28,12 +28,8 @@ void Chunks::add(const Mesh& mesh, const std::shared_ptr<Material>& material, co
     }
 }
 
-void Chunks::submit(DrawList& list, const Mat4& pose, float reach) const {
-    const float cameraX = (glm::inverse(pose) * list.cameraPose[3]).x;
-    for (const auto& [index, slice] : slices) {
-        const float centre = (static_cast<float>(index) + 0.5f) * width;
-        if (std::abs(centre - cameraX) - width / 2 <= reach) list.add(slice, pose);
-    }
+void Chunks::submit(DrawList& list, const Mat4& pose) const {
+    for (const auto& [index, slice] : slices) list.add(slice, pose);
 }
 
 Model& Chunks::sliceAt(float x) { return slices[static_cast<int>(std::floor(x / width))]; }

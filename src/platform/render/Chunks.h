@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <map>
 
 #include "platform/render/Model.h"
@@ -17,8 +16,7 @@ public:
     /// Adds a mesh whole if it is short, else triangle by triangle.
     void add(const Mesh& mesh, const std::shared_ptr<Material>& material, const Mat4& matrix = Mat4{1});
 
-    /// Leaves out the slices that are more than `reach` along x from the camera.
-    void submit(DrawList& list, const Mat4& pose, float reach = std::numeric_limits<float>::max()) const;
+    void submit(DrawList& list, const Mat4& pose) const;
 
 private:
     Model& sliceAt(float x);

@@ -8,7 +8,7 @@ namespace {
 
 const Registration<Landscape> registration{"Landscape"};
 
-constexpr float columnsPerChunk = 6;
+constexpr int columnsPerSlice = 6;
 constexpr float patchSize = 24;
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -104,23 +104,28 @@ Color Landscape::colorOf(std::size_t index, Vec3 where) const {
 }
 
 void Landscape::prepare() {
-    if (chunks) return;
-    Mesh mesh;
-    for (std::size_t index = 0; index + 1 < contour.size(); ++index) {
-        for (int column = 0; column < columnCount(); ++column) {
-            for (const auto& [a, b, c] : cellAt(column, index)) {
-                const auto vertex = [&, middle = (a + b + c) / 3.f](Vec3 point) {
-                    const bool isFar = point != pointAt(column, index) && point != pointAt(column + 1, index);
-                    return Vertex{.position = point,
-                                  .color = blended ? contour[index + isFar].color : colorOf(index, middle)};
-                };
-                mesh.addTriangle(vertex(a), vertex(b), vertex(c));
-            }
-        }
+    if (!slices.empty()) return;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (column % columnsPerSlice == 0) slices.emplace_back();
+        Mesh& mesh = slices.back().meshOf(material ? material : Material::plain());
+        for (std::size_t index = 0; index + 1 < contour.size(); ++index) addCell(mesh, column, index);
     }
-    chunks.emplace(step * columnsPerChunk).add(mesh, material ? material : Material::plain());
 }
 
-void Landscape::submit(DrawList& list) { chunks->submit(list, render::drawnPose(object())); }
+void Landscape::addCell(Mesh& mesh, int column, std::size_t index) const {
+    for (const auto& [a, b, c] : cellAt(column, index)) {
+        const Color facet = blended ? Color{} : colorOf(index, (a + b + c) / 3.f);
+        const auto vertex = [&](Vec3 point) {
+            const bool isFar = point != pointAt(column, index) && point != pointAt(column + 1, index);
+            return Vertex{.position = point, .color = blended ? contour[index + isFar].color : facet};
+        };
+        mesh.addTriangle(vertex(a), vertex(b), vertex(c));
+    }
+}
+
+void Landscape::submit(DrawList& list) {
+    const Mat4 pose = render::drawnPose(object());
+    for (const Model& slice : slices) list.add(slice, pose);
+}
 
 }  // namespace ridgerun

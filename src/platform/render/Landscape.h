@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/Chunks.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Model.h"
 
 namespace ridgerun {
 
@@ -49,6 +49,7 @@ private:
     /// The two triangles between a column and a contour and the next of each.
     std::array<std::array<Vec3, 3>, 2> cellAt(int column, std::size_t contour) const;
     Color colorOf(std::size_t contour, Vec3 where) const;
+    void addCell(Mesh& mesh, int column, std::size_t contour) const;
 
     float from = 0;
     float to = 100;
@@ -59,7 +60,7 @@ private:
     std::shared_ptr<Material> material;
     std::vector<Contour> contour;
     mutable std::vector<Vec3> points;  ///< Column after column; made when first asked for.
-    std::optional<Chunks> chunks;
+    std::vector<Model> slices;         ///< Along x, so that a camera draws only those it sees.
 };
 
 }  // namespace ridgerun

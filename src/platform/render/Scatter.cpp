@@ -10,7 +10,7 @@ namespace {
 
 const Registration<Scatter> registration{"Scatter"};
 
-constexpr float narrowestChunk = 24;
+constexpr float narrowestSlice = 24;
 constexpr float clumpSpacings = 7;
 
 /// Every sky's light comes from the viewer's right, so one direction serves them all.
@@ -52,20 +52,40 @@ void Scatter::describe(Schema<Scatter>& schema) {
         .field("seed", &Scatter::seed);
 }
 
-void Scatter::prepare() {
-    if (chunks) return;
-    // The farther back a strip lies, the more of it is in view at once.
-    chunks.emplace(std::max(narrowestChunk, std::abs(z.x + z.y) / 3));
+void Scatter::submit(DrawList& list) {
     if (models.empty() || spacing <= 0) return;
+    const Mat4 pose = render::drawnPose(object());
+    const float cameraX = (glm::inverse(pose) * list.cameraPose[3]).x;
+    const auto sliceAt = [&](float x) {
+        return static_cast<int>(std::floor((x - from) / spacing / static_cast<float>(placesPerSlice())));
+    };
+    const int last = sliceAt(std::min(to, cameraX + reach));
+    for (int number = sliceAt(std::max(from, cameraX - reach)); number <= last; ++number) {
+        const auto [slice, isNew] = slices.try_emplace(number);
+        if (isNew) fill(slice->second, number);
+        list.add(slice->second, pose);
+    }
+}
 
+int Scatter::placesPerSlice() const {
+    // The farther back a strip lies, the more of it is in view at once.
+    const float width = std::max(narrowestSlice, std::abs(z.x + z.y) / 3);
+    return std::max(1, static_cast<int>(width / spacing));
+}
+
+void Scatter::fill(Model& slice, int number) const {
     const Landscape* ground = object().get<Landscape>().get();
-    Random random(static_cast<std::uint64_t>(seed) * 7919 +
-                  static_cast<std::uint64_t>(std::abs(z.y * spacing + y.y)));
-    for (int index = 0; from + static_cast<float>(index) * spacing <= to; ++index) {
+    const auto strip =
+        static_cast<std::uint64_t>(seed) * 7919 + static_cast<std::uint64_t>(std::abs(z.y * spacing + y.y));
+    // Each slice has its own luck, so that the order in which they are met changes nothing.
+    Random random{strip << 32 | static_cast<std::uint64_t>(number)};
+    const int end = std::min((number + 1) * placesPerSlice(), static_cast<int>((to - from) / spacing) + 1);
+    for (int index = number * placesPerSlice(); index < end; ++index) {
         const float x = from + (static_cast<float>(index) + random.real(-0.5f, 0.5f) * jitter) * spacing;
         const Vec2 spot{x, pick(random, z)};
         if (noise::smooth({x / (spacing * clumpSpacings), 0.5f, 0.5f}, seed) < clump - 1) continue;
-        if (const auto foot = footAt(spot, ground)) place(*foot + yAxis * pick(random, y), ground, random);
+        if (const auto foot = footAt(spot, ground))
+            place(slice, *foot + yAxis * pick(random, y), ground, random);
     }
 }
 
@@ -76,7 +96,7 @@ std::optional<Vec3> Scatter::footAt(Vec2 place, const Landscape* ground) const {
     return Vec3{place.x, spot->height, place.y};
 }
 
-void Scatter::place(Vec3 foot, const Landscape* ground, Random& random) {
+void Scatter::place(Model& slice, Vec3 foot, const Landscape* ground, Random& random) const {
     const Model& model = *models[random.next() % models.size()];
     const float size = pick(random, scale);
     const float height = size * pick(random, stretch);
@@ -87,12 +107,12 @@ void Scatter::place(Vec3 foot, const Landscape* ground, Random& random) {
     for (const Model::Part& part : model.parts) {
         Mesh mesh = part.mesh;
         mesh.tint(tint * Color{light, light, light, 1});
-        chunks->add(mesh, part.material, matrix);
+        slice.meshOf(part.material).append(mesh, matrix);
     }
-    if (ground && shadow > 0) addShadow(model.bounds().transformed(matrix), foot, *ground);
+    if (ground && shadow > 0) addShadow(slice, model.bounds().transformed(matrix), foot, *ground);
 }
 
-void Scatter::addShadow(const Bounds& of, Vec3 foot, const Landscape& ground) {
+void Scatter::addShadow(Model& slice, const Bounds& of, Vec3 foot, const Landscape& ground) const {
     const float radius = std::min(of.size().x, of.size().z) * 0.3f + of.size().y * 0.08f;
     const Vec2 away = shadowPerHeight * (of.max.y - foot.y);
     const Vec2 along = directionOf(away) * radius;
@@ -107,13 +127,10 @@ void Scatter::addShadow(const Bounds& of, Vec3 foot, const Landscape& ground) {
     const Vertex farLeft = corner(away * 0.6f - across * 0.8f, 0.7f),
                  farRight = corner(away * 0.6f + across * 0.8f, 0.7f);
 
-    Mesh mesh;
+    Mesh& mesh = slice.meshOf(shadowMaterial());
     mesh.addQuad(left, right, corner(across * 0.5f - along, 1), corner(-across * 0.5f - along, 1));
     mesh.addQuad(left, farLeft, farRight, right);
     mesh.addTriangle(farLeft, corner(away + along, 0.3f), farRight);
-    chunks->add(mesh, shadowMaterial());
 }
-
-void Scatter::submit(DrawList& list) { chunks->submit(list, render::drawnPose(object()), reach); }
 
 }  // namespace ridgerun

@@ -1,31 +1,33 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
-#include "platform/render/Chunks.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Model.h"
 
 namespace ridgerun {
 
 class Landscape;
 class Random;
 
-/// Strews copies of a few models over a strip along x, merged into chunks when they are first drawn.
-/// They stand on the `Landscape` of the same object, if it has one. A pair of numbers is a range to pick
-/// from.
+/// Strews copies of a few models over a strip along x, merged into slices that are each built when a camera
+/// first comes within `reach`. They stand on the `Landscape` of the same object, if it has one. A pair of
+/// numbers is a range to pick from.
 class Scatter final : public Drawable {
 public:
     static void describe(Schema<Scatter>& schema);
 
-    void prepare() override;
     void submit(DrawList& list) override;
 
 private:
+    int placesPerSlice() const;
+    void fill(Model& slice, int number) const;
     /// Empty where the ground is too steep or too low.
     std::optional<Vec3> footAt(Vec2 place, const Landscape* ground) const;
-    void place(Vec3 foot, const Landscape* ground, Random& random);
-    void addShadow(const Bounds& of, Vec3 foot, const Landscape& ground);
+    void place(Model& slice, Vec3 foot, const Landscape* ground, Random& random) const;
+    void addShadow(Model& slice, const Bounds& of, Vec3 foot, const Landscape& ground) const;
 
     std::vector<std::shared_ptr<Model>> models;  ///< Name one twice to see more of it.
     float from = 0;
@@ -45,7 +47,7 @@ private:
     float reach = 1e6;           ///< How far along x from the camera they are still worth drawing.
     float shadow = 0;            ///< The darkness of a patch on the landscape behind each copy.
     int seed = 0;
-    std::optional<Chunks> chunks;
+    std::map<int, Model> slices;
 };
 
 }  // namespace ridgerun
