@@ -17,7 +17,13 @@ const Registration<MuteSounds> muteSoundsRegistration{"MuteSounds"};
 void MuteButton::describe(Schema<MuteButton>& schema) {
     schema.field("muteTex", &MuteButton::muteTex)
         .field("unMuteTex", &MuteButton::unMuteTex)
+        .field("thisImage", &MuteButton::thisImage)
         .operation("OnClick", &MuteButton::OnClick);
+}
+
+void MuteButton::onEnable() {
+    thisImage = object().getInTree<Picture>();
+    apply();
 }
 
 void MuteButton::OnClick() {
@@ -27,8 +33,7 @@ void MuteButton::OnClick() {
 
 void MuteButton::apply() {
     if (SoundManager::obj) std::invoke(muted ? switchOff : switchOn, *SoundManager::obj);
-    const Ref<ScreenTexture> older = object().get<ScreenTexture>();
-    (older ? older->texture : object().getInTree<Picture>()->texture) = muted ? muteTex : unMuteTex;
+    (thisImage ? thisImage->texture : object().get<ScreenTexture>()->texture) = muted ? muteTex : unMuteTex;
 }
 
 MuteMusic::MuteMusic() : MuteButton(IsMute, &SoundManager::DisableMusic, &SoundManager::EnableMusic) {}

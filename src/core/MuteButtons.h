@@ -6,6 +6,7 @@
 
 namespace ridgerun {
 
+class Picture;
 class SoundManager;
 class Texture;
 
@@ -21,12 +22,13 @@ protected:
     MuteButton(bool& flag, Switch off, Switch on) : muted(flag), switchOff(off), switchOn(on) {}
 
 private:
-    void onEnable() override { apply(); }
+    void onEnable() override;
     void apply();
 
     bool& muted;
     Switch switchOff;
     Switch switchOn;
+    Ref<Picture> thisImage;  ///< Empty on an older button, which is a screen texture.
     std::shared_ptr<Texture> muteTex;
     std::shared_ptr<Texture> unMuteTex;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +9,14 @@
 
 namespace ridgerun {
 
+template <class T>
+class Schema;
+
 /// The keys under which the game keeps its settings. Players' saved data depends on every letter.
 class PlayerPrefManager {
 public:
+    static void describe(Schema<PlayerPrefManager>& schema);
+
     static constexpr const char* levelsUnlocked =
         "levelsUnlocked_KN";  ///< Copy of the count of the world that advanced last.
     static constexpr const char* levels_Wa_Unlocked =
@@ -48,7 +52,7 @@ public:
         return SettingsStore::getString(key, defaultVal);
     }
 
-    static void setIntArrayVal(std::string_view key, std::span<const int> values) {
+    static void setIntArrayVal(std::string_view key, const std::vector<int>& values) {
         IntArraySetting::set(key, values);
     }
     /// Empty if the stored array is damaged.

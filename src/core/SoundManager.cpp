@@ -35,6 +35,7 @@ void SoundManager::describe(Schema<SoundManager>& schema) {
         .field("bgMusicDelay", &SoundManager::bgMusicDelay)
         .field("ismutemusic", &ismutemusic)
         .field("ismutesound", &ismutesound)
+        .field("obj", &obj)
         .operation("PlayBgM", &SoundManager::PlayBgM)
         .operation("PlayBgM2", &SoundManager::PlayBgM2)
         .operation("StopBgM", &SoundManager::StopBgM)

@@ -2,9 +2,14 @@
 
 namespace ridgerun {
 
+template <class T>
+class Schema;
+
 /// Not an enum: the settings keys of the older menus and result screens.
 class gameEnum {
 public:
+    static void describe(Schema<gameEnum>& schema);
+
     static constexpr const char* Score = "Score";
     static constexpr const char* LevelsUnlocked = "LevelsUnlocked";
     static constexpr const char* Earnedcash = "Cash";  ///< The older wallet.

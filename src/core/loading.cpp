@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "menus/Menu_Kovrin.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/Tintable.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
@@ -24,8 +24,12 @@ void loading::describe(Schema<loading>& schema) {
         .field("progressTxt", &loading::progressTxt)
         .field("bikeImg", &loading::bikeImg)
         .field("levelname", &levelname)
+        .field("Instance", &Instance)
+        .field("ImgOrgPos", &ImgOrgPos)
+        .field("levelname", &levelname)
         .operation("LoadTheLevel", &LoadTheLevel)
         .operation("HandleActive", &loading::HandleActive);
+    describeReading(schema, "asyncObject", [](loading&) { return *asyncObject != nullptr; });
 }
 
 void loading::LoadTheLevel(std::string_view sceneName) {

@@ -20,6 +20,8 @@ void Crashsetup::describe(Schema<Crashsetup>& schema) {
         .field("themes", &Crashsetup::themes)
         .field("NewlevelCompletesetup", &Crashsetup::NewlevelCompletesetup)
         .field("Lowestvaluey", &Crashsetup::Lowestvaluey)
+        .field("originalBike", &Crashsetup::originalBike)
+        .field("dummyBike", &Crashsetup::dummyBike)
         .operation("ChangeThemeTo", &Crashsetup::ChangeThemeTo)
         .operation("Lowestvalue", &Crashsetup::Lowestvalue)
         .operation("resetBikea", &Crashsetup::resetBikea);

@@ -3,19 +3,24 @@
 #include <fmt/format.h>
 
 #include "core/loading.h"
+#include "editor/store/LevelParser.h"
 #include "menus/AllMenuController_Kovrin.h"
 #include "menus/older/Menu.h"
 #include "platform/render/Environment.h"
 
 namespace ridgerun::editorScenes {
 namespace {
-constexpr int userLevelsPage = 2;
+
 constexpr float catcherDepth = 30;
 }  // namespace
 
 void leaveForUserLevels() {
-    AllMenuController_Kovrin::startwithPage = userLevelsPage;
+    AllMenuController_Kovrin::startwithPage = AllMenuController_Kovrin::userLevels;
     loading::LoadTheLevel("2GlidmorMenu");
+}
+
+void saveEditedLevel() {
+    if (inEditor() && LevelParser::mee) LevelParser::mee->saveToServer(true);
 }
 
 Ref<Object> startMarker() { return scene::find("Playerpos"); }

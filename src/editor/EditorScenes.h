@@ -20,6 +20,8 @@ inline bool inUserLevel() { return scene::name() == userLevel; }
 
 /// Loads the menu, open at its user-level page.
 void leaveForUserLevels();
+/// Saves the editor's level on the device; in any other scene it does nothing.
+void saveEditedLevel();
 
 /// Where a ride starts.
 Ref<Object> startMarker();

@@ -3,14 +3,13 @@
 #include "core/MuteButtons.h"
 #include "core/loading.h"
 #include "editor/EditorScenes.h"
-#include "editor/store/LevelParser.h"
 #include "legacy/gameplay3d/BodyTriggerCs.h"
 #include "legacy/gameplay3d/Finishblast.h"
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
 #include "legacy/gameplay3d/triggercheck.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/time/Frame.h"
 #include "platform/tween/Tween.h"
 
@@ -25,13 +24,18 @@ void Editortarget::describe(Schema<Editortarget>& schema) {
     schema.field("ispaused", &ispaused)
         .field("PauseObject", &Editortarget::PauseObject)
         .field("pauseBtn", &Editortarget::pauseBtn)
+        .field("startTime", &startTime)
+        .field("pauseOrgPos", &Editortarget::pauseOrgPos)
         .operation("PauseGame", &Editortarget::PauseGame)
         .operation("continueGame", &Editortarget::continueGame)
         .operation("GoHome", &Editortarget::GoHome)
         .operation("Changeclip", &Editortarget::Changeclip)
         .operation("Pause", &Editortarget::Pause)
         .operation("MovePauseBtnDown", &Editortarget::MovePauseBtnDown)
-        .operation("BackToPlace", &Editortarget::BackToPlace);
+        .operation("BackToPlace", &Editortarget::BackToPlace)
+        .operation("ShowPauseButton", &Editortarget::ShowPauseButton)
+        .operation("ResetTimer", &Editortarget::ResetTimer);
+    describeIdle(schema, {"moreGames"});
 }
 
 void Editortarget::onStart() {
@@ -40,6 +44,8 @@ void Editortarget::onStart() {
     pauseOrgPos = pauseBtn->position();
     every(buttonCheckSeconds, &Editortarget::ShowPauseButton, 1);
 }
+
+void Editortarget::ResetTimer() { startTime = frame::time(); }
 
 void Editortarget::ShowPauseButton() {
     pauseBtn->setActive(!(ispaused || BodyTriggerCs::Islevelcompleted || Motorcycle_Controller::crash ||
@@ -55,7 +61,7 @@ void Editortarget::PauseGame() {
     PauseObject->setActive(true);
     ispaused = true;
     Pause();
-    if (editorScenes::inEditor() && LevelParser::mee) LevelParser::mee->saveToServer(true);
+    editorScenes::saveEditedLevel();
 }
 
 void Editortarget::continueGame() {

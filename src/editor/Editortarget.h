@@ -11,6 +11,10 @@ public:
 
     /// Also set during the editor's opening glide, to keep hands off the camera.
     static inline PerLaunch<bool> ispaused;
+    static inline PerLaunch<float> startTime;
+
+    /// Notes the game time in `startTime`.
+    static void ResetTimer();
 
     void PauseGame();
     void continueGame();

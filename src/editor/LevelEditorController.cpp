@@ -14,7 +14,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/Random.h"
 #include "platform/resources/Product.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
@@ -30,10 +30,6 @@ void advanceOnlineBoard() {
     Board::levelboardopened = false;
 }
 
-void saveEditedLevel() {
-    if (editorScenes::inEditor() && LevelParser::mee) LevelParser::mee->saveToServer(true);
-}
-
 }  // namespace
 
 void LevelEditorController::describe(Schema<LevelEditorController>& schema) {
@@ -45,6 +41,7 @@ void LevelEditorController::describe(Schema<LevelEditorController>& schema) {
         .field("pauseScriptRef", &LevelEditorController::pauseScriptRef)
         .field("publishScriptRef", &LevelEditorController::publishScriptRef)
         .field("termsPage", &LevelEditorController::termsPage)
+        .field("instance", &instance)
         .operation("NotifyLevelFail", &LevelEditorController::NotifyLevelFail)
         .operation("NotifyLevelComplete", &LevelEditorController::NotifyLevelComplete)
         .operation("levelFailed", &LevelEditorController::levelFailed)
@@ -56,6 +53,7 @@ void LevelEditorController::describe(Schema<LevelEditorController>& schema) {
         .operation("OpenTerms", &LevelEditorController::OpenTerms)
         .operation("Continue_UserLevel", &LevelEditorController::Continue_UserLevel)
         .operation("CheckBack", &LevelEditorController::CheckBack);
+    describeIdle(schema, {"moreGames"});
 }
 
 void LevelEditorController::NotifyLevelFail() {
@@ -116,7 +114,7 @@ void LevelEditorController::levelCompleted() {
     celebrate(lcEffectsPos);
     StopCamera();
     if (editorScenes::inUserLevel()) DisplaySummary();
-    saveEditedLevel();
+    editorScenes::saveEditedLevel();
 }
 
 void LevelEditorController::DisplaySummary() {
@@ -145,7 +143,8 @@ void LevelEditorController::CheckBack() {
     if (LevelParser::isWaiting()) return;
     if (MainView::mee && MainView::nowinTestMode) return MainView::mee->gotoEditScene();
     // A look at the empty editor leaves no draft behind, and nor does the tutorial.
-    if (!Tutorialhelp::isRunning() && (prevCreated::lvledit || MainView::pieceCount() > 0)) saveEditedLevel();
+    if (!Tutorialhelp::isRunning() && (prevCreated::lvledit || MainView::pieceCount() > 0))
+        editorScenes::saveEditedLevel();
     Continue_UserLevel();
 }
 

@@ -26,7 +26,7 @@
 #include "platform/gui/ScreenTexture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/time/Frame.h"
 #include "services/AdManager.h"
@@ -69,7 +69,7 @@ void MainView::describe(Schema<MainView>& schema) {
         .field("selctedoneobj", &selctedoneobj)
         .field("OjbDragging", &OjbDragging)
         .field("closeBtnBox", &closeBtnBox)
-        .field("lastLevels", &MainView::lastLevels)
+
         .field("originalBikeRef", &MainView::originalBikeRef)
         .field("originalBike", &MainView::originalBike)
         .field("camref", &MainView::camref)
@@ -89,6 +89,13 @@ void MainView::describe(Schema<MainView>& schema) {
         .field("playareaSound", &MainView::playareaSound)
         .field("deleteStyl", &MainView::deleteStyl)
         .field("iscrashed", &MainView::iscrashed)
+        .field("lv1", &MainView::lv1)
+        .field("lv2", &MainView::lv2)
+        .field("lv3", &MainView::lv3)
+        .field("lv4", &MainView::lv4)
+        .field("dummyBike", &MainView::dummyBike)
+        .field("Startposition", &MainView::Startposition)
+        .field("camStartPos", &MainView::camStartPos)
         .operation("gotoTestScene", &MainView::gotoTestScene)
         .operation("gotoEditScene", &MainView::gotoEditScene)
         .operation("EditMode", &MainView::EditMode)
@@ -101,7 +108,14 @@ void MainView::describe(Schema<MainView>& schema) {
         .operation("ZoomOutStarts", &MainView::ZoomOutStarts)
         .operation("ZoomOutEnds", &MainView::ZoomOutEnds)
         .operation("FitToScreen", &MainView::FitToScreen)
-        .operation("LowestValue", &MainView::LowestValue);
+        .operation("LowestValue", &MainView::LowestValue)
+        .operation("checkLevels", &MainView::checkLevels)
+        .operation("stopcamera", &MainView::stopcamera)
+        .operation("switchButtons", &MainView::switchButtons)
+        .operation("Makefalse", &MainView::Makefalse)
+        .operation("IsSizeLimitsCrossed", &MainView::IsSizeLimitsCrossed)
+        .operation("resetBike", &MainView::resetBike);
+    describeIdle(schema, {"StopGPlus", "Setfalling", "Resetfalling"});
 }
 
 void MainView::addToLevel(Object& piece) {
@@ -146,14 +160,19 @@ void MainView::onStart() {
     checkLevels();
     setFollowing(false);
     dummyBike = editorScenes::startMarker();
+    camStartPos = object().position();
     scene::find("spublish")->get<ScreenTexture>()->setEnabled(false);
     after(1, &MainView::switchButtons);
 }
 
 void MainView::checkLevels() {
     const std::string setting = SettingsStore::getString("lastlevel");
-    const auto entries = strings::split(setting, '_');
-    std::copy_n(entries.rbegin(), std::min(entries.size(), lastLevels.size()), lastLevels.begin());
+    auto entries = strings::split(setting, '_');
+    for (std::string* level : {&lv1, &lv2, &lv3, &lv4}) {
+        if (entries.empty()) return;
+        *level = entries.back();
+        entries.pop_back();
+    }
 }
 
 void MainView::onUpdate() {

@@ -83,9 +83,10 @@ private:
     bool IsSizeLimitsCrossed();
     void zoomBy(float steps);
 
-    std::array<std::string, 4> lastLevels;  ///< The end of the setting "lastlevel", newest first.
-    Ref<Object> dummyBike;                  ///< The marker at which a ride starts.
+    std::string lv1, lv2, lv3, lv4;  ///< The end of the setting "lastlevel", newest first.
+    Ref<Object> dummyBike;           ///< The marker at which a ride starts.
     Vec3 Startposition{};
+    Vec3 camStartPos{};
     Ref<Camera> camref;
     Ref<Object> rideLens;  ///< A child with a camera that stands in for `camref` during a ride; may be empty.
     bool makeCameMove = true;  ///< The opening glide is running.

@@ -14,7 +14,7 @@
 #include "menus/selection/SelectMultiPlayerWorld.h"
 #include "menus/shop/UpgradePage_Kovrin.h"
 #include "platform/render/Animator.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "services/AdManager.h"
 
 namespace ridgerun {
@@ -22,7 +22,6 @@ namespace {
 
 const Registration<AllMenuController_Kovrin> registration{"AllMenuController_Kovrin"};
 
-enum StartPage { mainMenu, levelSelection, userLevels };
 constexpr std::size_t mainMenuEntry = 0;
 constexpr std::size_t userLevelsEntry = 6;
 constexpr float pageDelay = 0.2f;
@@ -59,7 +58,8 @@ void AllMenuController_Kovrin::describe(Schema<AllMenuController_Kovrin>& schema
         .field("loginScriptRef", &AllMenuController_Kovrin::loginScriptRef)
         .field("profileScriptRef", &AllMenuController_Kovrin::profileScriptRef)
         .operation("CheckBack", &AllMenuController_Kovrin::CheckBack)
-        .operation("CheckAllPops", &AllMenuController_Kovrin::CheckAllPops);
+        .operation("CheckAllPops", &AllMenuController_Kovrin::CheckAllPops)
+        .operation("cameraStartUp", &AllMenuController_Kovrin::cameraStartUp);
     describeIdle(schema, {"runActions"});
     describeIdle<float>(schema, {"Open"});
 }

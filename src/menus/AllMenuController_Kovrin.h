@@ -18,13 +18,15 @@ class UserLevels_KN;
 /// from every page.
 class AllMenuController_Kovrin final : public Behaviour {
 public:
+    enum StartPage { mainMenu, levelSelection, userLevels };
+
     static void describe(Schema<AllMenuController_Kovrin>& schema);
 
     void CheckBack();
     /// Closes the first open pop-up. True if there was one, or if the level store's wait screen is up.
     bool CheckAllPops();
 
-    /// Where the next visit opens: 0 main menu, 1 level selection, 2 user levels.
+    /// The `StartPage` at which the next visit opens.
     static inline PerLaunch<int> startwithPage;
 
 private:

@@ -29,12 +29,4 @@ protected:
     Ref<Menu_Kovrin> menuScriptRef;
 };
 
-/// Offers operations that controls may be bound to but that have no effect.
-template <class... Args, class T>
-void describeIdle(Schema<T>& schema, std::initializer_list<std::string_view> names) {
-    for (const auto name : names)
-        schema.operation(
-            name, +[](Args...) {});
-}
-
 }  // namespace ridgerun

@@ -1,10 +1,11 @@
 #include "menus/Menu_Kovrin.h"
 
 #include "menus/Settings_Kovrin.h"
+#include "menus/level/LevelPage.h"
 #include "menus/selection/LevelSelection_Kovrin.h"
 #include "menus/selection/SelectWorld_KN.h"
 #include "platform/render/Display.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Canvas.h"
 #include "services/AdManager.h"
 
@@ -14,7 +15,6 @@ namespace {
 const Registration<Menu_Kovrin> registration{"Menu_Kovrin"};
 
 constexpr float offstageX = -1000;
-constexpr int videoCoins = 1000;
 
 }  // namespace
 
@@ -26,6 +26,7 @@ void Menu_Kovrin::describe(Schema<Menu_Kovrin>& schema) {
         .field("moveValue", &Menu_Kovrin::moveValue)
         .field("IsMultiPlayer", &Menu_Kovrin::IsMultiPlayer)
         .field("goingtoFail", &Menu_Kovrin::goingtoFail)
+        .field("instance", &instance)
         .operation("Open", &Menu_Kovrin::Open)
         .operation("Close", &Menu_Kovrin::Close)
         .operation("isMenuOpen", &Menu_Kovrin::isMenuOpen)
@@ -79,8 +80,6 @@ void Menu_Kovrin::showLBs() {
     if (AdManager::instance) AdManager::instance->ShowLeaderBoards();
 }
 
-void Menu_Kovrin::watchvideo() {
-    if (AdManager::instance) AdManager::instance->ShowRewardVideo(videoCoins, AdManager::RewardType::Coins);
-}
+void Menu_Kovrin::watchvideo() { LevelPage::watchVideoForCoins(); }
 
 }  // namespace ridgerun

@@ -8,8 +8,8 @@
 #include "platform/net/Web.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Product.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 #include "services/ServiceKeys.h"
 #include "services/pages/MenuAdPage.h"
 #include "services/pages/WelcomeGiftPage.h"
@@ -74,9 +74,14 @@ void AdManager::describe(Schema<AdManager>& schema) {
         .field("VideoRewardType", &AdManager::VideoRewardType)
         .field("SessionCount", &AdManager::SessionCount)
         .field("AdIndexAtRAdsList", &AdManager::AdIndexAtRAdsList)
-        .field("AdIndexAtVideoRAdsList", &AdManager::AdIndexAtVideoRAdsList);
+        .field("AdIndexAtVideoRAdsList", &AdManager::AdIndexAtVideoRAdsList)
+        .field("instance", &instance)
+        .field("menuAdImg", &AdManager::menuAdImg)
+        .field("MgImgList", &AdManager::MgImgList)
+        .field("PopUpDelayTime", &AdManager::PopUpDelayTime);
     schema.operation("isWifi_OR_Data_Availble", &AdManager::isWifi_OR_Data_Availble)
         .operation("LoadFirstScene", &AdManager::LoadFirstScene)
+        .operation("OpenMenuScene", &AdManager::OpenMenuScene)
         .operation("GoToPush", &AdManager::GoToPush)
         .operation("RunActions", &AdManager::RunActions)
         .operation("CheckAndDisplayPopUp", &AdManager::CheckAndDisplayPopUp)
@@ -108,6 +113,8 @@ void AdManager::describe(Schema<AdManager>& schema) {
         .operation("TwitterFollow", &AdManager::TwitterFollow)
         .operation("InstagramFollow", &AdManager::InstagramFollow)
         .operation("AddCoinsWithDelay", &AdManager::AddCoinsWithDelay);
+    describeReading(schema, "RewardSuccessEvent",
+                    [](AdManager& hub) { return hub.RewardSuccessEvent.has_value(); });
 }
 
 bool AdManager::isWifi_OR_Data_Availble() { return web::isReachable(); }

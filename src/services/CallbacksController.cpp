@@ -16,7 +16,8 @@ using RewardType = AdManager::RewardType;
 }  // namespace
 
 void CallbacksController::describe(Schema<CallbacksController>& schema) {
-    schema.operation("AddCoins", &CallbacksController::AddCoins)
+    schema.field("instance", &instance)
+        .operation("AddCoins", &CallbacksController::AddCoins)
         .operation("VideoRewardCallback", &CallbacksController::VideoRewardCallback);
 }
 
@@ -36,7 +37,7 @@ void CallbacksController::VideoRewardCallback(bool isRewarded) {
         AddCoins(hub.VideoRewardCoins, AdManager::RewardDescType::WatchVideo, RewardType::Coins);
     } else if (hub.VideoRewardType == RewardType::Resume && isRewarded) {
         scene::load(scene::name());
-    } else if (hub.VideoRewardType == RewardType::Resume) {
+    } else if (hub.VideoRewardType == RewardType::Resume && GameController::Instance) {
         GameController::Instance->MakeFullFail();
     }
 }

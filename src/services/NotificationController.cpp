@@ -7,7 +7,7 @@
 
 #include "platform/clients/Clients.h"
 #include "platform/resources/Product.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/settings/SettingsStore.h"
 #include "services/CallbacksController.h"
 
@@ -40,12 +40,20 @@ void NotificationController::describe(Schema<NotificationController>& schema) {
         .field("GoogleProjectID", &NotificationController::GoogleProjectID)
         .field("NotificationIndex", &NotificationController::NotificationIndex)
         .field("NoOfNotificationsToSet", &NotificationController::NoOfNotificationsToSet)
+        .field("instance", &instance)
         .operation("initPushLocally", &NotificationController::initPushLocally)
         .operation("GetTimeNSetNotification", &NotificationController::GetTimeNSetNotification)
         .operation("SetNotification", &NotificationController::SetNotification)
         .operation("GoToNextNotification", &NotificationController::GoToNextNotification)
         .operation("sendTestNotification", &NotificationController::sendTestNotification)
-        .operation("checkNotificationTime", &NotificationController::checkNotificationTime);
+        .operation("checkNotificationTime", &NotificationController::checkNotificationTime)
+        .operation("initPushWithDisID", &NotificationController::initPushWithDisID)
+        .operation("GetFromLastTimer", &NotificationController::GetFromLastTimer);
+    describeConstants(schema, {{"keyy", keyy}, {"TotalNotivationsCount", TotalNotivationsCount}});
+    describeReading(schema, "lasttime",
+                    [](NotificationController& self) { return wallClock::format(self.lasttime); });
+    describeReading(schema, "currentTime",
+                    [](NotificationController& self) { return wallClock::format(self.currentTime); });
 }
 
 void NotificationController::onStart() { pushClient().setVerbose(true); }
@@ -58,7 +66,7 @@ void NotificationController::initPushLocally() {
     if (builtIn) initPushWithDisID(builtIn->value);
 }
 
-void NotificationController::initPushWithDisID(const std::string& appID) {
+void NotificationController::initPushWithDisID(const std::string& appID, std::string_view /*projectId*/) {
     PushClient& client = pushClient();
     client.start(appID, {this, &HandleNotificationReceived}, {this, &HandleNotificationOpened});
     client.permissionChanged.add({this, &NotificationController::Push_permissionObserver});

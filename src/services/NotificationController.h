@@ -22,7 +22,7 @@ public:
 
     /// Starts the push service with `PushAppID`, or else with the id of the game's category.
     void initPushLocally();
-    void initPushWithDisID(const std::string& appID);
+    void initPushWithDisID(const std::string& appID, std::string_view projectId = {});
     /// Plans a reminder unless one is due within the next period.
     void GetTimeNSetNotification();
     /// Posts `count` reminders a period apart, from `lasttime` on; always at least one.

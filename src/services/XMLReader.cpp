@@ -127,6 +127,14 @@ std::vector<std::string> numbered(const Element& element, std::string_view prefi
 
 }  // namespace
 
+void XMLReader::describe(Schema<XMLReader>& schema) {
+    schema.operation("LoadAllCommonXML", &XMLReader::LoadAllCommonXML)
+        .operation("LoadMenuAdXML", &XMLReader::LoadMenuAdXML)
+        .operation("LoadMenuAd", &XMLReader::LoadMenuAd)
+        .operation("DownloadImg", &XMLReader::DownloadImg)
+        .operation("IsFoundMGLink", &XMLReader::IsFoundMGLink);
+}
+
 void XMLReader::onStart() {
     run(LoadAllCommonXML());
     run(LoadMenuAdXML());

@@ -12,6 +12,8 @@ struct Element;
 /// is applied in a fixed order up to its first mistake; what came before the mistake stays.
 class XMLReader final : public Behaviour {
 public:
+    static void describe(Schema<XMLReader>& schema);
+
     void applyCommonFile(std::string_view text);
     void applyCategoryFile(std::string_view text);
 

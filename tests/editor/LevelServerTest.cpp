@@ -105,6 +105,29 @@ TEST_F(LevelServer, RefusesAnOverwriteADeleteAnotherPathAndAnOversizedBody) {
     EXPECT_EQ(web::get(file).finish().body, "{}");
 }
 
+TEST_F(LevelServer, AFloodOfPublishingIsRefusedAndReadingGoesOn) {
+    const auto fileOf = [](int number) {
+        return fmt::format("/objects/ULevel/levelname/123456/{:020}.json", number);
+    };
+    int accepted = 0;
+    int status = 0;
+    while (accepted < 40 && (status = put(fileOf(accepted), "{}")) == 201) ++accepted;
+    EXPECT_EQ(status, 429);
+    EXPECT_GE(accepted, 10);
+    EXPECT_EQ(web::get(fileOf(accepted)).finish().status, 404);
+    EXPECT_EQ(web::get(fileOf(0)).finish().status, 200);
+}
+
+TEST_F(LevelServer, ABareQueryFindsALevelWithoutOpeningOrKeepingIt) {
+    CloudObject level;
+    level.set("xml", "<levels skyno='3_1'></levels>");
+    ASSERT_EQ(put(fmt::format("/objects/ULevel/levelname/222222/{:020}.json", 1), level.toJson()), 201);
+    openStore();
+    play("call LevelParser.getOneLevelFromCloud 222222\nuntil LevelParser.Onelevel ~ 3_1\nwait 1");
+    EXPECT_EQ(scene::name(), "");
+    EXPECT_EQ(setting("ulevelss"), "");
+}
+
 TEST_F(LevelServer, AnotherVersionBringsThePopUpWhoseButtonsTakeTaps) {
     for (const auto& [body, differs] : {std::pair{" 21\n", false}, {"abc", false}, {"20", true}}) {
         server.write("levels/currentversion.php", body);

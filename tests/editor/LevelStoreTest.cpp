@@ -1,4 +1,5 @@
 #include "Editor.h"
+#include "editor/pages/SliderControlVertical.h"
 #include "editor/pages/prevCreated.h"
 #include "editor/store/StoredLevels.h"
 #include "menus/older/Menu.h"
@@ -122,6 +123,26 @@ TEST_F(LevelStore, OpensALevelForPlayWithItsThemeLengthAndFallCatcher) {
     EXPECT_TRUE(object("Theme1").isActive());
     EXPECT_EQ(object("LevelComplete_End").position().x, object("Endpoint2").position().x);
     EXPECT_FLOAT_EQ(object("Crash").position().y, -90);
+}
+
+using OnlineBoard = Editor;
+
+TEST_F(OnlineBoard, ARowShowsItsLevelAndPlaysItOnceTheBoardHasLevels) {
+    SettingsStore::setString("123456", "<levels skyno='1_1'></levels>");
+    SettingsStore::setString("iplayedtheselevels", "123456");
+    load("2GlidmorMenu");
+    frames(2);
+    const LVO level{.uname = "Ada", .levelname = "123456"};
+    component<UserLevel_KN>("Board/Row").TimeMsg(level);
+    play("expect text:Board/Row/Value \"Plays   111\"");
+    EXPECT_TRUE(object("Board/Row/Played").isActive());
+
+    SliderControlVertical& board = *SliderControlVertical::mee;
+    board.StartCreatedlevelGame(object("Board/Row/Code"));
+    play("wait 1\nexpect scene 2GlidmorMenu");
+    board.CreatedLevelsData(level);
+    board.StartCreatedlevelGame(object("Board/Row/Code"));
+    play("until scene LEVEL_USERS");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ Nginx::~Nginx() {
 
 bool Nginx::start(Changes changes) {
     port = freePort();
-    changes.emplace_back("listen 8080;", fmt::format("listen 127.0.0.1:{};", port));
+    changes.emplace_back("listen 8080", fmt::format("listen 127.0.0.1:{}", port));
     const std::string prefix = root / "deploy";
     std::ofstream{prefix + "/nginx.conf"} << configurationWith(changes);
 

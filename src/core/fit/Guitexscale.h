@@ -6,10 +6,14 @@
 namespace ridgerun {
 
 class ScreenTexture;
+template <class T>
+class Schema;
 
 /// The older screens' shared texture fit.
 class Guitexscale {
 public:
+    static void describe(Schema<Guitexscale>& schema);
+
     static void buttoncalculations(float buttonwidth, float buttonheight, float pageres, float minscreen);
 
     /// Scales a texture laid out for a screen 1280 wide to this one, with its corner at its position.

@@ -57,7 +57,13 @@ void UIResolutionSet::describe(Schema<UIResolutionSet>& schema) {
         .field("screenHeight", &UIResolutionSet::screenHeight)
         .field("screenWidth", &UIResolutionSet::screenWidth)
         .field("Multiplier", &Multiplier)
-        .field("isDefaultResolution", &isDefaultResolution);
+        .field("isDefaultResolution", &isDefaultResolution)
+        .field("currentAspectRatio", &UIResolutionSet::currentAspectRatio)
+        .field("defaultAspectRatio", &UIResolutionSet::defaultAspectRatio)
+        .operation("newPosX", &UIResolutionSet::newPosX)
+        .operation("newScaleValue", &UIResolutionSet::newScaleValue)
+        .operation("checkScale", &UIResolutionSet::checkScale)
+        .operation("checkPosition", &UIResolutionSet::checkPosition);
 }
 
 void UIResolutionSet::onCreate() {

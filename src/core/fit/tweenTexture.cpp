@@ -1,7 +1,7 @@
 #include "core/fit/tweenTexture.h"
 
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 #include "platform/tween/Tween.h"
 
 namespace ridgerun {
@@ -16,14 +16,20 @@ constexpr float restSeconds = 0.1f;
 }  // namespace
 
 void tweenTexture::describe(Schema<tweenTexture>& schema) {
-    schema.operation("tweenagain", &tweenTexture::tweenagain)
+    schema.field("mee", &mee)
+        .field("moveto", &tweenTexture::moveto)
+        .field("actualPos", &tweenTexture::actualPos)
+        .operation("tweenagain", &tweenTexture::tweenagain)
         .operation("tweenagain2", &tweenTexture::tweenagain2);
+    describeConstants(schema, {{"yLimit", yLimit}});
 }
 
 void tweenTexture::onStart() {
     mee = this;
-    log::debug(" move {}", object().position().y - yLimit);
-    log::debug(" actualPoas {}", object().position().y);
+    actualPos = object().position().y;
+    moveto = actualPos - yLimit;
+    log::debug(" move {}", moveto);
+    log::debug(" actualPoas {}", actualPos);
     fade(0, restSeconds, "tweenagain");
 }
 

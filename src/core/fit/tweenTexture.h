@@ -17,6 +17,9 @@ private:
     void tweenagain2();
     /// `next` is sent to the object that fades.
     void fade(float alpha, float delay, std::string_view next);
+
+    float moveto = 0;
+    float actualPos = 0;
 };
 
 }  // namespace ridgerun

@@ -22,6 +22,7 @@ void LevelList::describe(Schema<LevelList>& schema) {
         .field("emptyNote", &LevelList::emptyNote)
         .field("_scroller", &LevelList::_scroller)
         .field("totalButtons", &LevelList::totalButtons)
+        .field("iconArray", &LevelList::iconArray)
         .operation("SetScrolValToZero", &LevelList::SetScrolValToZero);
 }
 
@@ -30,7 +31,7 @@ void LevelList::onCreate() { after(0.5f, &LevelList::SetScrolValToZero); }
 void LevelList::SetScrolValToZero() { _scroller->setValue(0); }
 
 void LevelList::build(std::string_view list, bool& built, const Filler& fill) {
-    const auto codes = storedLevels::codesIn(list);
+    codes = storedLevels::codesIn(list);
     totalButtons = static_cast<int>(codes.size());
     if (std::exchange(built, true)) return log::debug("The tiles of {} are there already", list);
 
@@ -39,6 +40,7 @@ void LevelList::build(std::string_view list, bool& built, const Filler& fill) {
         Object& tile = scene::clone(*refObj, {.parent = row});
         tile.name = fmt::format("Button{}", i);
         tile.setActive(true);
+        iconArray.emplace_back(tile);
         fill(tile, codes[i]);
     }
 }
@@ -52,6 +54,8 @@ void SlidercreatelvlControlHorizontal::describe(Schema<SlidercreatelvlControlHor
         .field("sliderpager", &SlidercreatelvlControlHorizontal::row)
         .field("levelsCreated", &levelsCreated)
         .field("createlvledit", &createlvledit)
+        .field("mee", &mee)
+        .field("allCreatedItes", &SlidercreatelvlControlHorizontal::codes)
         .operation("setCreatedItems", &SlidercreatelvlControlHorizontal::setCreatedItems);
 }
 
@@ -77,6 +81,8 @@ void SliderControlHorizontal::describe(Schema<SliderControlHorizontal>& schema) 
     schema.inherit<LevelList>()
         .field("sliderpage", &SliderControlHorizontal::row)
         .field("levelsDownloaded", &levelsDownloaded)
+        .field("mee", &mee)
+        .field("allDownloadedItes", &SliderControlHorizontal::codes)
         .operation("setDownloadedItems", &SliderControlHorizontal::setDownloadedItems);
 }
 

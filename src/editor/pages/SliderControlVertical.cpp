@@ -1,7 +1,7 @@
 #include "editor/pages/SliderControlVertical.h"
 
 #include "editor/store/LevelParser.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Text.h"
@@ -24,9 +24,16 @@ void SliderControlVertical::describe(Schema<SliderControlVertical>& schema) {
         .field("levelObj", &SliderControlVertical::levelObj)
         .field("_scroller", &SliderControlVertical::_scroller)
         .field("_scrollerNew", &SliderControlVertical::_scrollerNew)
+        .field("mee", &mee)
+        .field("levelsCode", &SliderControlVertical::levelsCode)
+        .field("CreatedPlayerName", &SliderControlVertical::CreatedPlayerName)
+        .field("totalPlayes", &SliderControlVertical::totalPlayes)
         .operation("createTiles", &SliderControlVertical::createTiles)
         .operation("ShowCreatedlevels", &SliderControlVertical::ShowCreatedlevels)
         .operation("SetScrolValToZero", &SliderControlVertical::SetScrolValToZero);
+    describeIdle(schema, {"checkDataReadyForTiles", "clearTiles", "Create", "CreateDummyLevels",
+                          "CreateExtraLevels", "CreateNewUserLevels", "refreshpage"});
+    describeIdle<int>(schema, {"ShowLevelsList"});
 }
 
 void SliderControlVertical::createTiles(int num) {
@@ -35,7 +42,9 @@ void SliderControlVertical::createTiles(int num) {
 }
 
 void SliderControlVertical::CreatedLevelsData(const LVO& level) {
-    levels.push_back(level);
+    levelsCode.push_back(level.levelname);
+    CreatedPlayerName.push_back(level.uname);
+    totalPlayes.push_back(level.played);
     levelsloaded = true;
 }
 

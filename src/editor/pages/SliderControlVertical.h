@@ -44,7 +44,7 @@ private:
     void onStart() override { mee = this; }
 
     int NUM = 0;
-    std::vector<LVO> levels;
+    std::vector<std::string> levelsCode, CreatedPlayerName, totalPlayes;  ///< One of each for a level.
     Ref<Object> loadingAnim;
     Ref<Object> refObj;    ///< The pattern of a row of all levels, two below the top of its list,
     Ref<Object> levelObj;  ///< and that of the created ones.

@@ -34,7 +34,8 @@ void UserLevels_KN::describe(Schema<UserLevels_KN>& schema) {
         .operation("OpenCreatedLvlPop", &UserLevels_KN::OpenCreatedLvlPop)
         .operation("OpenDownloadedLevels", &UserLevels_KN::OpenDownloadedLevels)
         .operation("CloseLists", &UserLevels_KN::CloseLists)
-        .operation("closeuserlevelpop", &UserLevels_KN::closeuserlevelpop);
+        .operation("closeuserlevelpop", &UserLevels_KN::closeuserlevelpop)
+        .operation("SetScrolValToStart", &UserLevels_KN::SetScrolValToStart);
 }
 
 void UserLevels_KN::Open() {

@@ -29,8 +29,6 @@ public:
     /// Closes the online board.
     void closeuserlevelpop();
 
-    bool isShowingList() const { return createPop1->isActive() || downloadPop->isActive(); }
-
     Ref<Object> userLevelsPop;
 
 private:

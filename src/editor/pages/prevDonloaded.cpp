@@ -3,7 +3,7 @@
 #include "editor/store/LevelParser.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/render/Display.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Text.h"
 
@@ -17,8 +17,10 @@ void prevDonloaded::describe(Schema<prevDonloaded>& schema) {
         .field("myLvlGui", &prevDonloaded::myLvlGui)
         .field("playBtn", &prevDonloaded::playBtn)
         .field("downloadlvlcodetext", &prevDonloaded::downloadlvlcodetext)
+        .field("playactive", &prevDonloaded::playactive)
         .operation("PlayDLoadedLevel", &prevDonloaded::PlayDLoadedLevel)
         .operation("clickcontrol", &prevDonloaded::clickcontrol);
+    describeIdle(schema, {"Share"});
 }
 
 void prevDonloaded::onStart() {

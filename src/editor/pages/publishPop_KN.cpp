@@ -3,15 +3,13 @@
 #include "editor/EditorScenes.h"
 #include "editor/store/LevelParser.h"
 #include "gameplay/run/GameController.h"
-#include "menus/AllMenuController_Kovrin.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 
 namespace ridgerun {
 namespace {
 const Registration<publishPop_KN> registration{"publishPop_KN"};
 
-constexpr int levelSelectionPage = 1;
 }  // namespace
 
 void publishPop_KN::describe(Schema<publishPop_KN>& schema) {
@@ -25,6 +23,7 @@ void publishPop_KN::describe(Schema<publishPop_KN>& schema) {
         .operation("GoHomeMain", &publishPop_KN::GoHomeMain)
         .operation("NextLevel", &publishPop_KN::NextLevel)
         .operation("Shareit", &publishPop_KN::Shareit);
+    describeIdle(schema, {"ShareFB", "InviteFriends"});
 }
 
 void publishPop_KN::onEnable() {
@@ -37,12 +36,6 @@ void publishPop_KN::onEnable() {
 void publishPop_KN::ShowPublishedCode(const std::string& text) { publishTxt->text = text; }
 
 void publishPop_KN::GoHome() { editorScenes::leaveForUserLevels(); }
-
-void publishPop_KN::NextLevel() {
-    AllMenuController_Kovrin::startwithPage = levelSelectionPage;
-    GameController::starsCollected = 0;
-    GoHomeMain();
-}
 
 void publishPop_KN::Shareit() { LevelParser::copyLevelCode(publishTxt->text); }
 

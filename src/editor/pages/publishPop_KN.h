@@ -18,7 +18,7 @@ public:
     void GoHome();
     /// To whichever page the menu would open with.
     void GoHomeMain() { LevelPage::GoHome(); }
-    void NextLevel();
+
     void Shareit();
 
 private:

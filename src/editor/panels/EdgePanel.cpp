@@ -26,7 +26,10 @@ void EdgePanel::describe(Schema<EdgePanel>& schema) {
         .field("items", &EdgePanel::items)
         .field("ListObject", &EdgePanel::ListObject)
         .field("ListButton", &EdgePanel::ListButton)
-        .field("ListButton2", &EdgePanel::ListButton2);
+        .field("ListButton2", &EdgePanel::ListButton2)
+        .operation("TestingOpened", &EdgePanel::TestingOpened)
+        .operation("EditorOpened", &EdgePanel::EditorOpened)
+        .operation("HideListButton", &EdgePanel::HideListButton);
 }
 
 void EdgePanel::setUp(std::size_t itemCount, Vec2 slide) {

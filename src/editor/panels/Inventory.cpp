@@ -31,6 +31,7 @@ void Inventory::describe(Schema<Inventory>& schema) {
         .field("IsTestingModeEnabled", &IsTestingModeEnabled)
         .field("captions", &Inventory::captions)
         .field("inv_Object", &Inventory::inv_Object)
+        .field("ObjImages", &Inventory::ObjImages)
         .operation("creatObject", &Inventory::creatObject);
 }
 

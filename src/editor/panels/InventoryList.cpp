@@ -7,7 +7,7 @@
 #include "editor/panels/ThemesList.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollBar.h"
@@ -35,11 +35,17 @@ void InventoryList::describe(Schema<InventoryList>& schema) {
         .field("inventoryScript", &InventoryList::inventoryScript)
         .field("_scrollBar", &InventoryList::_scrollBar)
         .field("ObjectHintText", &InventoryList::ObjectHintText)
+        .field("mee", &mee)
         .operation("ShowInventoryList", &InventoryList::ShowInventoryList)
         .operation("HideInventoryList", &InventoryList::HideInventoryList)
         .operation("ShowObjectHintText", &InventoryList::ShowObjectHintText)
         .operation("OnlyShowHintText", &InventoryList::OnlyShowHintText)
-        .operation("HideObjectHintText", &InventoryList::HideObjectHintText);
+        .operation("HideObjectHintText", &InventoryList::HideObjectHintText)
+        .operation("AssignTextures", &InventoryList::AssignTextures);
+    describeConstants(schema, {{"slideValue", slideValue}});
+    describeReading(schema, "objectNames", [](InventoryList&) {
+        return std::vector<std::string>(objectNames.begin(), objectNames.end());
+    });
 }
 
 void InventoryList::onStart() {

@@ -14,6 +14,9 @@ class ScrollBar;
 /// places it.
 class InventoryList final : public EdgePanel {
 public:
+    using isInventoryOpen = Callback<>;
+    using isInventoryClose = Callback<>;
+
     static void describe(Schema<InventoryList>& schema);
 
     static constexpr const auto& objectNames = catalogue::names;

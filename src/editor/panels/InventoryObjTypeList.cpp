@@ -3,7 +3,7 @@
 #include "editor/panels/EdgePanel.h"
 #include "editor/panels/Inventory.h"
 #include "editor/panels/InventoryObject.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Picture.h"
 
 namespace ridgerun {
@@ -18,7 +18,10 @@ constexpr std::array<std::string_view, 2> objectNames{"BoxBiglThin", "BoxSmallTh
 void InventoryObjTypeList::describe(Schema<InventoryObjTypeList>& schema) {
     schema.field("gob", &InventoryObjTypeList::gob)
         .field("items", &InventoryObjTypeList::items)
-        .field("inventoryRef", &InventoryObjTypeList::inventoryRef);
+        .field("inventoryRef", &InventoryObjTypeList::inventoryRef)
+        .field("mee", &mee)
+        .operation("AssignTextures", &InventoryObjTypeList::AssignTextures);
+    describeIdle(schema, {"HideInventorySubList", "TestingOpened", "EditorOpened"});
 }
 
 void InventoryObjTypeList::onStart() {

@@ -6,7 +6,7 @@
 #include "menus/older/Menu.h"
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Picture.h"
 
 namespace ridgerun {
@@ -24,9 +24,12 @@ void ThemesList::describe(Schema<ThemesList>& schema) {
         .field("skybox", &ThemesList::skybox)
         .field("ThemeSkins", &ThemesList::ThemeSkins)
         .field("captions", &ThemesList::captions)
+        .field("mee", &mee)
         .operation("ShowThemesList", &ThemesList::ShowThemesList)
         .operation("HideThemesList", &ThemesList::HideThemesList)
-        .operation("ChangeThemeTo", &ThemesList::ChangeThemeTo);
+        .operation("ChangeThemeTo", &ThemesList::ChangeThemeTo)
+        .operation("AssignTextures", &ThemesList::AssignTextures);
+    describeConstants(schema, {{"slideValue", slideValue}});
 }
 
 void ThemesList::onStart() {

@@ -12,6 +12,9 @@ class Texture;
 /// The panel of themes at the left of the editor. A theme is a scenery and its sky.
 class ThemesList final : public EdgePanel {
 public:
+    using isThemesOpen = Callback<>;
+    using ThemeChanged = Callback<>;
+
     static void describe(Schema<ThemesList>& schema);
 
     static inline Ref<ThemesList> mee;

@@ -14,8 +14,11 @@ const Registration<CollisionConverter> registration{"CollisionConverter"};
 
 void CollisionConverter::describe(Schema<CollisionConverter>& schema) {
     schema.field("_in", &CollisionConverter::_in)
+        .field("PCollisers", &CollisionConverter::PCollisers)
+        .field("MColliders", &CollisionConverter::MColliders)
         .operation("ConvertCollisionTo2D", &CollisionConverter::ConvertCollisionTo2D)
-        .operation("ConvertCollisionTo3D", &CollisionConverter::ConvertCollisionTo3D);
+        .operation("ConvertCollisionTo3D", &CollisionConverter::ConvertCollisionTo3D)
+        .operation("GetAllObjects", &CollisionConverter::GetAllObjects);
 }
 
 void CollisionConverter::onEnable() {
@@ -29,6 +32,8 @@ void CollisionConverter::onDisable() {
 }
 
 void CollisionConverter::GetAllObjects() {
+    PCollisers.clear();
+    MColliders.clear();
     for (const auto& part : object().children()) {
         if (!part->get<Renderer>()) continue;
         MColliders.emplace_back(part->getOrAdd<MeshCollider3D>());

@@ -11,7 +11,7 @@
 #include "platform/clients/NativePlugin.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ridgerun {
@@ -54,6 +54,7 @@ void LevelParser::describe(Schema<LevelParser>& schema) {
         .field("countPlayedURL", &LevelParser::countPlayedURL)
         .field("versioncheckurl", &LevelParser::versioncheckurl)
         .field("mycurrentVerion", &LevelParser::mycurrentVerion)
+        .field("cloudOneLevelReady", &LevelParser::cloudOneLevelReady)
         .operation("ShowLoading", &LevelParser::ShowLoading)
         .operation("HideLoading", &LevelParser::HideLoading)
         .operation("saveToServer", &LevelParser::saveToServer)
@@ -65,7 +66,15 @@ void LevelParser::describe(Schema<LevelParser>& schema) {
         .operation("hitCountPlay", &LevelParser::hitCountPlay)
         .operation("GetHtmlFromUri", &LevelParser::GetHtmlFromUri)
         .operation("forerrorpop", &LevelParser::forerrorpop)
-        .operation("gomenuf", &LevelParser::gomenuf);
+        .operation("gomenuf", &LevelParser::gomenuf)
+        .operation("localSaveFun", &LevelParser::localSaveFun)
+        .operation("UploadXMLDataToCloud", &LevelParser::UploadXMLDataToCloud)
+        .operation("getOneLevelFromCloud", &LevelParser::getOneLevelFromCloud)
+        .operation("readDataOneLevelready", &LevelParser::readDataOneLevelready)
+        .operation("shareMyLevelCode", &LevelParser::shareMyLevelCode);
+    describeIdle(schema, {"UpdateMeForUpLoadxMLCloud"});
+    describeReading(schema, "Onelevel",
+                    [](LevelParser& store) { return store.Onelevel ? store.Onelevel->toJson() : ""; });
 }
 
 void LevelParser::onStart() {
@@ -140,6 +149,7 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
 }
 
 void LevelParser::readDataOneLevelready() {
+    if (wantedCode.empty()) return;
     if (!Onelevel) return refuse(fmt::format("There is no level with the code {}.", wantedCode));
     const auto level = LevelDocument::read(Onelevel->get("xml"));
     if (!level) return refuse(damagedLevel);
@@ -149,16 +159,19 @@ void LevelParser::readDataOneLevelready() {
 
 void LevelParser::open(LevelDocument level) {
     HideLoading();
+    wantedCode.clear();
     Menu::skyboxnumber = level.theme;
     Menu::lvldistance = level.length;
     currentLevel = std::move(level);
-    loading::LoadTheLevel(wantedForEditing ? editorScenes::editor : editorScenes::userLevel);
+    loading::LoadTheLevel(std::exchange(wantedForEditing, false) ? editorScenes::editor
+                                                                 : editorScenes::userLevel);
 }
 
 void LevelParser::refuse(std::string_view reason) {
     HideLoading();
     // Otherwise the next new level would be saved over the one that could not be opened.
-    if (wantedForEditing) prevCreated::lvledit = false;
+    if (std::exchange(wantedForEditing, false)) prevCreated::lvledit = false;
+    wantedCode.clear();
     tell(reason);
 }
 

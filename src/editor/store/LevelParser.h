@@ -82,7 +82,7 @@ private:
 
     std::string XmlizedString = "<main></main>";  ///< The document that was written last.
     LevelDocument currentLevel;
-    std::string wantedCode;  ///< The level that is being opened,
+    std::string wantedCode;  ///< The level that is being opened; empty if none is.
     bool wantedForEditing = false;
 
     std::optional<CloudObject> Onelevel;  ///< The newest that the last query found.

@@ -9,6 +9,7 @@
 #include "platform/resources/Product.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
+#include "services/AdManager.h"
 
 namespace ridgerun {
 namespace {
@@ -46,6 +47,7 @@ void LevelParser::onPublished(const CloudReply& reply) {
 
 void LevelParser::getOneLevelFromCloud(const std::string& namee) {
     Onelevel.reset();
+    if (!storedLevels::isCode(namee)) return;
     log::debug("Looking for level {}", namee);
     run(CloudStore::current().find(keyOf(namee), {this, &LevelParser::onQueryAnswered}));
 }
@@ -84,7 +86,7 @@ void LevelParser::slideUpdatePopUp(bool in) {
 
 void LevelParser::forerrorpop(float poss_x, float poss_y) {
     if (updateBtn->hitTest({poss_x, poss_y})) {
-        application::openLink("market://details?id=" + product::value("packageId"));
+        AdManager::openStorePage(product::value("packageId"));
     }
     if (CloseBtn->hitTest({poss_x, poss_y})) {
         Premenu::runWithOutStop = true;

@@ -1,5 +1,6 @@
 #include "editor/tools/Leveleditorsound.h"
 
+#include "core/SoundManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
@@ -40,7 +41,7 @@ void Leveleditorsound::start(int number, bool loop) {
     AudioSource& source = *object().get<AudioSource>();
     source.clip = Sounds.at(number);
     source.loop = loop;
-    if (!source.isPlaying()) source.play();
+    if (!source.isPlaying() && !SoundManager::ismutesound) source.play();
 }
 
 }  // namespace ridgerun

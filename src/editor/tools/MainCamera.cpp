@@ -26,7 +26,8 @@ void MainCamera::describe(Schema<MainCamera>& schema) {
         .field("ZoominPressed", &MainCamera::ZoominPressed)
         .field("ZoomoutPressed", &MainCamera::ZoomoutPressed)
         .field("zoomend", &MainCamera::zoomend)
-        .field("nottouch", &MainCamera::nottouch);
+        .field("nottouch", &MainCamera::nottouch)
+        .field("mee", &mee);
 }
 
 void MainCamera::onStart() {

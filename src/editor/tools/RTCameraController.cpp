@@ -37,7 +37,17 @@ void RTCameraController::describe(Schema<RTCameraController>& schema) {
         .field("YLimit", &RTCameraController::YLimit)
         .field("YMaxLimt", &RTCameraController::YMaxLimt)
         .field("moveOffset", &RTCameraController::moveOffset)
-        .operation("SetXMaxLimit", &RTCameraController::SetXMaxLimit);
+        .field("me", &me)
+        .field("initx", &RTCameraController::initx)
+        .field("inity", &RTCameraController::inity)
+        .field("xdiff", &RTCameraController::xdiff)
+        .field("ydiff", &RTCameraController::ydiff)
+        .field("XoutSpeed", &RTCameraController::XoutSpeed)
+        .field("YoutSpeed", &RTCameraController::YoutSpeed)
+        .property("cameraSliderOnn", &RTCameraController::cameraSliderOn,
+                  &RTCameraController::setCameraSliderOnn)
+        .operation("SetXMaxLimit", &RTCameraController::SetXMaxLimit)
+        .operation("swipedit", &RTCameraController::swipedit);
 }
 
 void RTCameraController::onStart() {
@@ -50,9 +60,14 @@ void RTCameraController::SetXMaxLimit() {
 }
 
 void RTCameraController::setCameraSliderOnn(bool on) {
-    lastStep = outSpeed = {};
-    lastPointer = input::pointer();
+    xdiff = ydiff = XoutSpeed = YoutSpeed = 0;
+    notePointer();
     cameraSliderOn = on;
+}
+
+void RTCameraController::notePointer() {
+    initx = input::pointer().x;
+    inity = input::pointer().y;
 }
 
 void RTCameraController::swipedit() {
@@ -65,27 +80,30 @@ void RTCameraController::onUpdate() {
     if (input::pointerPressed() && !MainView::nowinTestMode && !Editortarget::ispaused &&
         !ui::objectAt(input::pointer())) {
         mouseDown = true;
-        lastPointer = input::pointer();
+        notePointer();
     }
     if (mouseDown && !input::pointerHeld()) {
         mouseDown = CamSlide = false;
-        outSpeed = lastStep * moveOffset;
+        XoutSpeed = xdiff * moveOffset;
+        YoutSpeed = ydiff * moveOffset;
     }
     if (!cameraSliderOn) return;
     mouseDown ? drag() : glide();
 }
 
 bool RTCameraController::isOverPanels() const {
-    const Vec2 at = lastPointer / display::size();
+    const Vec2 at = Vec2{initx, inity} / display::size();
     return at.x < themePanelEdge || (InventoryList::isOpen && at.y > inventoryEdge);
 }
 
 void RTCameraController::drag() {
-    lastStep = input::pointer() - std::exchange(lastPointer, input::pointer());
-    if (std::max(std::abs(lastStep.x), std::abs(lastStep.y)) > flickPixels) CamSlide = true;
+    xdiff = input::pointer().x - initx;
+    ydiff = input::pointer().y - inity;
+    notePointer();
+    if (std::max(std::abs(xdiff), std::abs(ydiff)) > flickPixels) CamSlide = true;
     if (isOverPanels()) return;
 
-    const Vec3 wanted = object().position() - Vec3{lastStep * moveOffset, 0};
+    const Vec3 wanted = object().position() - Vec3{xdiff, ydiff, 0} * moveOffset;
     if (wanted.x > XLimit && TutorialCheck::notePan()) after(1, &RTCameraController::swipedit);
     object().setPosition(
         {std::min(std::max(wanted.x, XLimit), XMaxLimt), std::max(wanted.y, YLimit), wanted.z});
@@ -93,10 +111,11 @@ void RTCameraController::drag() {
 
 void RTCameraController::glide() {
     if (isOverPanels()) return;
-    Vec3 position = object().position() - Vec3{outSpeed, 0};
-    outSpeed *= glideKept;
-    if (!MainView::nowinTestMode) confine(position.y, outSpeed.y, YLimit, YMaxLimt);
-    confine(position.x, outSpeed.x, XLimit, XMaxLimt);
+    Vec3 position = object().position() - Vec3{XoutSpeed, YoutSpeed, 0};
+    XoutSpeed *= glideKept;
+    YoutSpeed *= glideKept;
+    if (!MainView::nowinTestMode) confine(position.y, YoutSpeed, YLimit, YMaxLimt);
+    confine(position.x, XoutSpeed, XLimit, XMaxLimt);
     object().setPosition(position);
 }
 

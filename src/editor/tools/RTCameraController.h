@@ -22,15 +22,16 @@ public:
 private:
     void onStart() override;
     void onUpdate() override;
+    void notePointer();
     void drag();
     void glide();
     bool isOverPanels() const;
 
     bool mouseDown = false;
     bool cameraSliderOn = true;
-    Vec2 lastPointer{};  ///< In pixels,
-    Vec2 lastStep{};     ///< and how far it moved in the last frame.
-    Vec2 outSpeed{};     ///< Units a frame.
+    float initx = 0, inity = 0;          ///< The pointer, in pixels,
+    float xdiff = 0, ydiff = 0;          ///< and how far it moved in the last frame.
+    float XoutSpeed = 0, YoutSpeed = 0;  ///< Units a frame.
     float XLimit = 0;
     float XMaxLimt = 0;
     float YLimit = -10;

@@ -25,6 +25,7 @@ const Registration<RTController> registration{"RTController"};
 
 constexpr Vec3 parked{-200, 0, -3};
 constexpr float lowestY = -2205;
+constexpr float deadpointDepth = 5;
 constexpr float deadStrip = 1 - 1 / 1.05f;  ///< Of the screen's height, at the bottom.
 constexpr Vec2 deleteReach{0.2f, 0.15f};    ///< Of the screen, from the delete button's corner.
 constexpr float idleAlpha = 0.3f;
@@ -50,6 +51,12 @@ void setAlpha(Object& handle, float alpha) {
     renderer.setTint(renderer.tint().withAlpha(alpha));
 }
 
+void lowerDeadpointBelow(float height) {
+    if (height - deadpointDepth >= TutorialCheck::Deadpoint) return;
+    TutorialCheck::Deadpoint = height - deadpointDepth;
+    log::debug("{} kill point", *TutorialCheck::Deadpoint);
+}
+
 void allowPanning(bool allowed) {
     if (RTCameraController::me) RTCameraController::me->setCameraSliderOnn(allowed);
 }
@@ -69,6 +76,13 @@ void RTController::describe(Schema<RTController>& schema) {
         .field("isTranslating", &RTController::isTranslating)
         .field("Poslock", &RTController::Poslock)
         .field("Rotlock", &RTController::Rotlock)
+        .field("instance", &instance)
+        .field("thisSelected", &RTController::thisSelected)
+        .field("rotX", &RTController::rotX)
+        .field("rotY", &RTController::rotY)
+        .field("angleVector", &RTController::angleVector)
+        .field("rotoffset", &RTController::rotoffset)
+        .field("transOffset", &RTController::transOffset)
         .operation("DeleteObject", &RTController::DeleteObject);
 }
 
@@ -165,7 +179,7 @@ void RTController::pick(Object& hit) {
 void RTController::beginTurning() {
     select(*highLightedObject);
     setAlpha(*ring, heldAlpha);
-    rotoffset = highLightedObject->euler().z - pointerAngle();
+    rotoffset = highLightedObject->euler().z + 360 - pointerAngle();
     isRotating = true;
 }
 
@@ -179,10 +193,10 @@ void RTController::beginMoving() {
 
 void RTController::turn() {
     Leveleditorsound::startLoop(Leveleditorsound::turning);
-    const float angle = wrapAngle(pointerAngle() + rotoffset);
-    highLightedObject->setLocalEuler({0, 0, angle});
+    angleVector = {rotX, rotY, pointerAngle() + rotoffset};
+    highLightedObject->setLocalEuler(angleVector);
     select(*highLightedObject);
-    if (Tutorialhelp::Obj && isAtTutorialAngle(angle)) {
+    if (Tutorialhelp::Obj && isAtTutorialAngle(wrapAngle(angleVector.z))) {
         Rotlock = locked;
         Tutorialhelp::Helpcount = Tutorialhelp::placed;
     }
@@ -197,6 +211,10 @@ void RTController::move() {
 }
 
 void RTController::release() {
+    if (isTranslating) {
+        thisSelected = true;
+        lowerDeadpointBelow(object().position().y);
+    }
     letGo();
     MouseRealsedNow = true;
     if (Tutorialhelp::Obj && isAtTutorialPlace(object().position())) {
@@ -243,7 +261,7 @@ Vec2 RTController::pointerOnPlane() const {
 
 float RTController::pointerAngle() const {
     const Vec2 arm = input::pointer() - Vec2{cameraUsing->worldToScreen(object().position())};
-    return glm::degrees(std::atan2(arm.y, arm.x));
+    return wrapAngle(glm::degrees(std::atan2(arm.y, arm.x)));
 }
 
 }  // namespace ridgerun

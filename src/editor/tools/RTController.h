@@ -55,10 +55,13 @@ private:
     Ref<Object> ring;
     bool isRotating = false;
     bool isTranslating = false;
-    float rotoffset = 0;  ///< From the pointer's angle to the piece's.
-    Vec2 transOffset{};   ///< From the pointer to the piece.
-    std::string Poslock;  ///< "Locked" once the tutorial's piece has been in its place,
-    std::string Rotlock;  ///< and at its angle.
+    bool thisSelected = false;  ///< A drag has ended.
+    float rotX = 0, rotY = 0;   ///< The other two angles that a turn gives a piece.
+    Vec3 angleVector{};         ///< What the last turn gave it.
+    float rotoffset = 0;        ///< From the pointer's angle to the piece's.
+    Vec2 transOffset{};         ///< From the pointer to the piece.
+    std::string Poslock;        ///< "Locked" once the tutorial's piece has been in its place,
+    std::string Rotlock;        ///< and at its angle.
 };
 
 }  // namespace ridgerun

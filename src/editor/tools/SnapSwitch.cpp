@@ -9,7 +9,10 @@ const Registration<SnapSwitch> registration{"SnapSwitch"};
 }
 
 void SnapSwitch::describe(Schema<SnapSwitch>& schema) {
-    schema.field("snapBtn", &SnapSwitch::snapBtn).operation("SnapOnOrOff", &SnapSwitch::SnapOnOrOff);
+    schema.field("snapBtn", &SnapSwitch::snapBtn)
+        .operation("SnapOnOrOff", &SnapSwitch::SnapOnOrOff)
+        .operation("showShapBtn", &SnapSwitch::showShapBtn)
+        .operation("hideShapBtn", &SnapSwitch::hideShapBtn);
 }
 
 void SnapSwitch::onEnable() {

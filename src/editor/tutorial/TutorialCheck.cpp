@@ -4,7 +4,7 @@
 #include "editor/tools/RTController.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
@@ -35,7 +35,12 @@ void TutorialCheck::describe(Schema<TutorialCheck>& schema) {
         .field("MainPopUp", &TutorialCheck::MainPopUp)
         .field("allTextures", &TutorialCheck::allTextures)
         .field("Arrowdirection", &TutorialCheck::Arrowdirection)
-        .field("planess", &TutorialCheck::planess);
+        .field("planess", &TutorialCheck::planess)
+        .field("mee", &mee)
+        .field("Deadpoint", &Deadpoint);
+    describeReading(schema, "ObjecttoSelect", [](TutorialCheck&) {
+        return std::vector<std::string>(ObjecttoSelect.begin(), ObjecttoSelect.end());
+    });
 }
 
 void TutorialCheck::onStart() {

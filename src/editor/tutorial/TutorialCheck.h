@@ -26,6 +26,7 @@ public:
     static inline Ref<TutorialCheck> mee;
     static inline PerLaunch<bool> inTutorialMoode;  ///< It stays set if the scene is left before the end.
     static inline PerLaunch<int> HelpCount;
+    static inline PerLaunch<float> Deadpoint{-6};  ///< Well below the lowest piece that the tool has let go.
 
     static bool isRunning() { return inTutorialMoode && mee; }
 

@@ -74,7 +74,11 @@ void Tutorialhelp::describe(Schema<Tutorialhelp>& schema) {
         .operation("Enableendpoint", &Tutorialhelp::Enableendpoint)
         .operation("Disableobjbutton", &Tutorialhelp::Disableobjbutton)
         .operation("DisbleStartPoint", &Tutorialhelp::DisbleStartPoint)
-        .operation("gotoEditor", &Tutorialhelp::gotoEditor);
+        .operation("gotoEditor", &Tutorialhelp::gotoEditor)
+        .operation("CallAfterDlay", &Tutorialhelp::CallAfterDlay)
+        .operation("Disableallbtns", &Tutorialhelp::Disableallbtns)
+        .operation("Checknow", &Tutorialhelp::Checknow)
+        .operation("Disablescrollbar", &Tutorialhelp::Disablescrollbar);
 }
 
 void Tutorialhelp::onCreate() {

@@ -9,7 +9,7 @@
 #include "gameplay/run/LevelsManager.h"
 #include "menus/Menu_Kovrin.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 
@@ -50,12 +50,17 @@ void BikeUpgrade::describe(Schema<BikeUpgrade>& schema) {
         .field("FinalPosition", &BikeUpgrade::FinalPosition)
         .field("distance", &BikeUpgrade::distance)
         .field("PointerToTravel", &BikeUpgrade::PointerToTravel)
-        .field("StartText", &BikeUpgrade::StartText);
+        .field("StartText", &BikeUpgrade::StartText)
+        .field("Instance", &Instance)
+        .field("PointerInitialPosition", &BikeUpgrade::PointerInitialPosition)
+        .field("count", &BikeUpgrade::count)
+        .field("startVal", &BikeUpgrade::startVal);
     schema.operation("ShowBike", &BikeUpgrade::ShowBike)
         .operation("ShowChar", &BikeUpgrade::ShowChar)
         .operation("StartGame", &BikeUpgrade::StartGame)
         .operation("ShowStart", &BikeUpgrade::ShowStart)
         .operation("waitingAnim", &BikeUpgrade::waitingAnim);
+    describeIdle(schema, {"SendPlayerInfo"});
 }
 
 void BikeUpgrade::onCreate() {

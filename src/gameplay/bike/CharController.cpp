@@ -12,6 +12,7 @@ const Registration<CharController> registration{"CharController"};
 void CharController::describe(Schema<CharController>& schema) {
     schema.field("obj", &obj)
         .field("currentPose", &CharController::currentPose)
+        .field("anim", &CharController::anim)
         .operation("ResetAnim", &CharController::ResetAnim)
         .operation("LeanNormal", &CharController::LeanNormal)
         .operation("LeanForward", &CharController::LeanForward)

@@ -34,6 +34,7 @@ void RBike::describe(Schema<RBike>& schema) {
     schema.inherit<TrialBike>()
         .field("obj", &obj)
         .field("SafePointPos_MultiPlayer", &RBike::SafePointPos_MultiPlayer)
+        .field("UICamera", &RBike::UICamera)
         .operation("ConvertAnimToPhyChar", &RBike::ConvertAnimToPhyChar)
         .operation("Exploid", &RBike::Exploid)
         .operation("Regenerate", &RBike::Regenerate);

@@ -2,8 +2,8 @@
 
 #include "gameplay/run/GameController.h"
 #include "platform/physics2d/Body2D.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 #include "platform/ui/Text.h"
 
 namespace ridgerun {
@@ -16,8 +16,10 @@ void RBikeOpponent::describe(Schema<RBikeOpponent>& schema) {
         .field("PositionUpdated", &PositionUpdated)
         .field("oppPic", &RBikeOpponent::oppPic)
         .field("Speed_txt", &RBikeOpponent::Speed_txt)
+        .field("_instance", &_instance)
         .operation("PassJoyStickValues", &RBikeOpponent::PassJoyStickValues)
         .operation("Regenerate", &RBikeOpponent::Regenerate);
+    describeReading(schema, "Instance", [](RBikeOpponent&) { return Instance(); });
 }
 
 Ref<RBikeOpponent> RBikeOpponent::Instance() {

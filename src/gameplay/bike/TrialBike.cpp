@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SoundManager.h"
+#include "editor/EditorScenes.h"
 #include "editor/LevelEditorController.h"
 #include "gameplay/bike/CharController.h"
 #include "gameplay/bike/controls/JoyStickTest.h"
@@ -14,8 +15,8 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics3d/Body3D.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
 
 namespace ridgerun {
@@ -65,7 +66,7 @@ void strike(void (CharController::*pose)()) {
     if (CharController::obj) (*CharController::obj.*pose)();
 }
 
-bool isUserLevel() { return scene::name() == "LevelEditor" || scene::name() == "LEVEL_USERS"; }
+bool isUserLevel() { return editorScenes::inEditor() || editorScenes::inUserLevel(); }
 
 }  // namespace
 
@@ -100,7 +101,12 @@ void TrialBike::describe(Schema<TrialBike>& schema) {
         .field("lefthand", &Bike::lefthand);
     schema.field("maxRight", &Bike::maxRight)
         .field("maxLeft", &Bike::maxLeft)
-        .field("onPress", &Bike::onPress);
+        .field("onPress", &Bike::onPress)
+        .field("LeanJoyStick", &Bike::LeanJoyStick)
+        .field("initXpos", &Bike::initXpos)
+        .field("offset", &Bike::offset)
+        .field("body", &Bike::body)
+        .field("fullset", &Bike::fullset);
     schema.operation("ApplyTorqueBike", &Bike::ApplyTorqueBike)
         .operation("AddExtraForce", &Bike::AddExtraForce)
         .operation("ResetForce", &Bike::ResetForce)
@@ -113,6 +119,8 @@ void TrialBike::describe(Schema<TrialBike>& schema) {
         .operation("ConvertBodyTo3D", &Bike::ConvertBodyTo3D)
         .operation("NotifyLevelFail", &Bike::NotifyLevelFail)
         .operation("ClearBikeSet", &Bike::ClearBikeSet);
+    describeReading(schema, "rayHit_front", [](Bike& bike) { return bike.rayHit_front.object; });
+    describeReading(schema, "rayHit_back", [](Bike& bike) { return bike.rayHit_back.object; });
 }
 
 // Starting.

@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "gameplay/bike/RBike.h"
 #include "gameplay/camera/SmoothFollowCs.h"
+#include "gameplay/traps/Wheels.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
@@ -22,7 +23,7 @@ void Checkcamtrigger::onStart() {
 }
 
 void Checkcamtrigger::onTriggerEnter2D(const Contact& contact) {
-    if (contact.other.name != "coll_front_wheel") return;
+    if (!isFrontWheel(contact.other)) return;
     switchView();
     if (object().tag == "Booster" && RBike::obj) RBike::obj->SetBoosterForce();
     lightFire();

@@ -27,6 +27,9 @@ void ScenarioCamTrigger::describe(Schema<ScenarioCamTrigger>& schema) {
         .field("scenario2Trigger", &ScenarioCamTrigger::scenario2Trigger)
         .field("defference1", &ScenarioCamTrigger::defference1)
         .field("defference2", &ScenarioCamTrigger::defference2)
+        .field("me", &me)
+        .field("scen1StartPos", &ScenarioCamTrigger::scen1StartPos)
+        .field("scen2StartPos", &ScenarioCamTrigger::scen2StartPos)
         .operation("ResetScenarios", &ScenarioCamTrigger::ResetScenarios);
 }
 

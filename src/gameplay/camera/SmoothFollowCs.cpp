@@ -50,6 +50,7 @@ void SmoothFollowCs::describe(Schema<SmoothFollowCs>& schema) {
         .field("Islongview", &SmoothFollowCs::Islongview)
         .field("Islongview2", &SmoothFollowCs::Islongview2)
         .field("Islongview3", &SmoothFollowCs::Islongview3)
+        .field("mee", &mee)
         .operation("Cam", &SmoothFollowCs::Cam)
         .operation("AssignNewTargObject", &SmoothFollowCs::AssignNewTargObject);
 }

@@ -4,6 +4,7 @@
 #include "gameplay/bike/RBike.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/GameEffectsControler.h"
+#include "gameplay/traps/Wheels.h"
 #include "menus/Menu_Kovrin.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
@@ -26,12 +27,11 @@ void BikeTrigger::describe(Schema<BikeTrigger>& schema) {
 }
 
 void BikeTrigger::onTriggerEnter2D(const Contact& contact) {
-    const std::string& part = contact.other.name;
     if (object().name == "BombShape") {
-        if (part == "coll_front_wheel" || part == "coll_rear_wheel") explode();
+        if (isWheel(contact.other)) explode();
         return;
     }
-    if (part != "BikeCollisionBody") return;
+    if (contact.other.name != "BikeCollisionBody") return;
     log::debug("bike collision...");
     if (Type == triggerType::isStar) collectStar();
     if (Type == triggerType::isSavePoint) reachSavePoint(contact.other);

@@ -9,7 +9,7 @@
 #include "menus/level/Levelfail.h"
 #include "menus/selection/LevelSelection_Kovrin.h"
 #include "menus/selection/SelectWorld_KN.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Picture.h"
 #include "services/AdManager.h"
@@ -56,6 +56,8 @@ void GameController::describe(Schema<GameController>& schema) {
         .field("levelscores", &levelscores)
         .field("TotalScore", &TotalScore)
         .field("WonedReward", &WonedReward)
+        .field("Instance", &Instance)
+        .field("lcEffectsPos", &lcEffectsPos)
         .operation("NotifyLevelFail", &GameController::NotifyLevelFail)
         .operation("NotifyLevelComplete", &GameController::NotifyLevelComplete)
         .operation("levelFailed", &GameController::levelFailed)
@@ -70,6 +72,7 @@ void GameController::describe(Schema<GameController>& schema) {
         .operation("StopCamera", &GameController::StopCamera)
         .operation("LevelFailed", &GameController::LevelFailed)
         .operation("moreGames", &GameController::moreGames);
+    describeConstants(schema, {{"fixedscores", fixedscores}});
 }
 
 void GameController::NotifyLevelFail() {

@@ -15,7 +15,8 @@ void GameEffectsControler::describe(Schema<GameEffectsControler>& schema) {
     schema.field("particleSystems", &GameEffectsControler::particleSystems)
         .field("EndParticleEffects", &GameEffectsControler::EndParticleEffects)
         .field("savePointEffect", &GameEffectsControler::savePointEffect)
-        .field("stareffparent", &GameEffectsControler::stareffparent);
+        .field("stareffparent", &GameEffectsControler::stareffparent)
+        .field("instance", &instance);
 }
 
 void GameEffectsControler::playAt(Ref<ParticleSystem> GameEffectsControler::*effect, Vec3 position) {

@@ -27,6 +27,7 @@ void Help::describe(Schema<Help>& schema) {
         .field("leftlean", &Help::leftlean)
         .field("rightlean", &Help::rightlean)
         .field("helpshown", &helpshown)
+        .field("obj", &Help::obj)
         .operation("ShowIngameHelp", &Help::ShowIngameHelp)
         .operation("DeActivate", &Help::DeActivate)
         .operation("Activate", &Help::Activate)

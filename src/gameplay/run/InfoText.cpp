@@ -15,7 +15,9 @@ constexpr float parkedHeight = 6;
 }  // namespace
 
 void InfoText::describe(Schema<InfoText>& schema) {
-    schema.operation("ShowText", &InfoText::ShowText)
+    schema.field("obj", &obj)
+        .field("pos", &InfoText::pos)
+        .operation("ShowText", &InfoText::ShowText)
         .operation("Showw", &InfoText::Showw)
         .operation("Hidee", &InfoText::Hidee)
         .operation("ResetVal", &InfoText::ResetVal);

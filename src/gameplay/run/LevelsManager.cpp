@@ -48,7 +48,8 @@ void LevelsManager::describe(Schema<LevelsManager>& schema) {
         .field("MultiPlayerWorldList", &LevelsManager::MultiPlayerWorldList)
         .field("gob", &LevelsManager::gob)
         .field("currentLvlObj", &LevelsManager::currentLvlObj)
-        .field("levelToLoad", &levelToLoad);
+        .field("levelToLoad", &levelToLoad)
+        .field("mee", &mee);
 }
 
 void LevelsManager::onCreate() {

@@ -16,7 +16,12 @@ constexpr float setBackExtents = 10;
 
 void DontGoThroughThings::describe(Schema<DontGoThroughThings>& schema) {
     schema.field("layerMask", &DontGoThroughThings::layerMask)
-        .field("skinWidth", &DontGoThroughThings::skinWidth);
+        .field("skinWidth", &DontGoThroughThings::skinWidth)
+        .field("minimumExtent", &DontGoThroughThings::minimumExtent)
+        .field("partialExtent", &DontGoThroughThings::partialExtent)
+        .field("sqrMinimumExtent", &DontGoThroughThings::sqrMinimumExtent)
+        .field("previousPosition", &DontGoThroughThings::previousPosition)
+        .field("myRigidbody", &DontGoThroughThings::myRigidbody);
 }
 
 void DontGoThroughThings::onCreate() {

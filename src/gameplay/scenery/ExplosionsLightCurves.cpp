@@ -14,7 +14,10 @@ const Registration<ExplosionsLightCurves> registration{"ExplosionsLightCurves"};
 void ExplosionsLightCurves::describe(Schema<ExplosionsLightCurves>& schema) {
     schema.field("LightCurve", &ExplosionsLightCurves::LightCurve)
         .field("GraphTimeMultiplier", &ExplosionsLightCurves::GraphTimeMultiplier)
-        .field("GraphIntensityMultiplier", &ExplosionsLightCurves::GraphIntensityMultiplier);
+        .field("GraphIntensityMultiplier", &ExplosionsLightCurves::GraphIntensityMultiplier)
+        .field("canUpdate", &ExplosionsLightCurves::canUpdate)
+        .field("startTime", &ExplosionsLightCurves::startTime)
+        .field("lightSource", &ExplosionsLightCurves::lightSource);
 }
 
 void ExplosionsLightCurves::onCreate() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/time/Frame.h"
 
 namespace ridgerun {
@@ -19,12 +19,19 @@ constexpr float rollLead = 1.5f;  ///< Radians by which the roll runs ahead of t
 
 }  // namespace
 
+void Boat::describe(Schema<Boat>& schema) {
+    schema.field("orgY", &Boat::orgY);
+    describeConstants(schema, {{"waveSpeed", waveSpeed}, {"moveDis", moveDis}});
+}
+
 void Oscillator::describe(Schema<Oscillator>& schema) {
     schema.field("speed", &Oscillator::speed)
         .field("factor", &Oscillator::factor)
         .field("startPos", &Oscillator::startPos)
         .field("endPos", &Oscillator::endPos)
-        .field("isTriggerControled", &Oscillator::isTriggerControled);
+        .field("isTriggerControled", &Oscillator::isTriggerControled)
+        .field("qStart", &Oscillator::qStart)
+        .field("qEnd", &Oscillator::qEnd);
 }
 
 void Oscillator::onStart() {

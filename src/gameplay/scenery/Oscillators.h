@@ -39,6 +39,10 @@ class pingpongrot final : public Oscillator {
 
 /// Bobs and rolls on the waves.
 class Boat final : public Behaviour {
+public:
+    static void describe(Schema<Boat>& schema);
+
+private:
     void onStart() override { orgY = object().position().y; }
     void onUpdate() override;
 

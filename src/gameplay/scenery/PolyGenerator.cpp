@@ -16,7 +16,8 @@ constexpr float stepLength = 0.5f;
 void PolyGenerator::describe(Schema<PolyGenerator>& schema) {
     schema.field("start", &PolyGenerator::start)
         .field("end", &PolyGenerator::end)
-        .field("points", &PolyGenerator::points);
+        .field("points", &PolyGenerator::points)
+        .field("dir", &PolyGenerator::dir);
 }
 
 void PolyGenerator::onUpdate() {

@@ -44,7 +44,8 @@ void LoopTrack::wrapPieces() {
 void MaterialMover::describe(Schema<MaterialMover>& schema) {
     schema.field("materialIndex", &MaterialMover::materialIndex)
         .field("uvAnimationRate", &MaterialMover::uvAnimationRate)
-        .field("textureName", &MaterialMover::textureName);
+        .field("textureName", &MaterialMover::textureName)
+        .field("uvOffset", &MaterialMover::uvOffset);
 }
 
 void MaterialMover::onLateUpdate() {

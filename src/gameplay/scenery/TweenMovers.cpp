@@ -25,7 +25,8 @@ void AnimObject::describe(Schema<AnimObject>& schema) {
         .field("_easeType", &AnimObject::_easeType)
         .field("Value", &AnimObject::Value)
         .field("_time", &AnimObject::_time)
-        .field("_delay", &AnimObject::_delay);
+        .field("_delay", &AnimObject::_delay)
+        .field("DirStr", &AnimObject::DirStr);
 }
 
 void AnimObject::onStart() {
@@ -64,7 +65,9 @@ void Rotateobj::describe(Schema<Rotateobj>& schema) {
     schema.field("Isrotate", &Rotateobj::Isrotate)
         .field("Timetofinish", &Rotateobj::Timetofinish)
         .field("Value", &Rotateobj::Value)
-        .field("Axisname", &Rotateobj::Axisname);
+        .field("Axisname", &Rotateobj::Axisname)
+        .operation("Rotate1", &Rotateobj::Rotate1)
+        .operation("Rotate2", &Rotateobj::Rotate2);
 }
 
 void Rotateobj::onStart() {
@@ -89,7 +92,11 @@ void RopeJarAnimScript::describe(Schema<RopeJarAnimScript>& schema) {
         .field("moveaxis", &Self::moveaxis)
         .field("movefrom", &Self::movefrom)
         .field("moveto", &Self::moveto)
-        .field("movetime", &Self::movetime);
+        .field("movetime", &Self::movetime)
+        .operation("onComp1", &Self::onComp1)
+        .operation("onComp2", &Self::onComp2)
+        .operation("onComp3", &Self::onComp3)
+        .operation("onComp4", &Self::onComp4);
 }
 
 void RopeJarAnimScript::onStart() { ismoveto ? moveTo(movefrom, &RopeJarAnimScript::onComp3) : onComp2(); }

@@ -13,6 +13,8 @@ constexpr float period = 5;
 
 }  // namespace
 
+void createcubes::describe(Schema<createcubes>& schema) { schema.field("startpos", &createcubes::startpos); }
+
 void createcubes::onStart() {
     startpos = object().position();
     every(period, &createcubes::putBack, firstAfter);

@@ -14,10 +14,17 @@ constexpr float rearmSeconds = 1;
 
 }  // namespace
 
-void Bounceobj::describe(Schema<Bounceobj>& schema) { schema.operation("Startnow", &Bounceobj::Startnow); }
+void Bounceobj::describe(Schema<Bounceobj>& schema) {
+    schema.field("Myrigidbody", &Bounceobj::Myrigidbody)
+        .field("Initpos", &Bounceobj::Initpos)
+        .field("Triggerobj", &Bounceobj::Triggerobj)
+        .operation("Startnow", &Bounceobj::Startnow)
+        .operation("Resetpos", &Bounceobj::Resetpos);
+}
 
 void Bounceobj::onStart() {
-    if (const auto body = object().get<Body2D>()) body->setKinematic(true);
+    Myrigidbody = object().get<Body2D>();
+    if (Myrigidbody) Myrigidbody->setKinematic(true);
     Triggerobj = Checktriggeraction::firstIn(object().parent());
     Initpos = object().position();
 }

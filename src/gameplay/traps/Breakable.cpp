@@ -1,5 +1,6 @@
 #include "gameplay/traps/Breakable.h"
 
+#include "core/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/physics2d/Collider2D.h"
@@ -29,7 +30,13 @@ void Breakable::describe(Schema<Breakable>& schema) {
         .field("chainBreakSound", &Breakable::chainBreakSound)
         .field("breakFX", &Breakable::breakFX)
         .field("broken", &Breakable::broken)
-        .field("breakCount", &Breakable::breakCount);
+        .field("breakCount", &Breakable::breakCount)
+        .field("audioSrc", &audioSrc)
+        .field("joint", &Breakable::joint)
+        .field("connectedObject", &Breakable::connectedObject)
+        .field("connectedJoint", &Breakable::connectedJoint)
+        .field("jointGot", &Breakable::jointGot)
+        .field("time", &Breakable::time);
 }
 
 void Breakable::onCreate() {
@@ -83,7 +90,7 @@ void Breakable::showBreak() {
         scene::destroyAfter(effectSeconds, scene::instantiate(breakFX, {object().position(), noRotation}));
     }
     AudioSource& player = *audioSrc;
-    if (player.isPlaying()) return;
+    if (player.isPlaying() || SoundManager::ismutesound) return;
     player.setEnabled(true);
     player.clip = chainBreakSound;
     player.play();

@@ -15,8 +15,15 @@ constexpr float secondsToFall = 0.5f;
 
 void Enablegravity::describe(Schema<Enablegravity>& schema) {
     schema.field("Triggerobj", &Enablegravity::Triggerobj)
+        .field("allrigids", &Enablegravity::allrigids)
+        .field("pos", &Enablegravity::pos)
+        .field("rot", &Enablegravity::rot)
+        .field("Initialpos", &Enablegravity::Initialpos)
+        .field("Initialrot", &Enablegravity::Initialrot)
         .operation("Startnow", &Enablegravity::Startnow)
-        .operation("Resetagain", &Enablegravity::Resetagain);
+        .operation("Resetagain", &Enablegravity::Resetagain)
+        .operation("Storepos", &Enablegravity::Storepos)
+        .operation("AfterDelay", &Enablegravity::AfterDelay);
 }
 
 void Enablegravity::onStart() {
@@ -29,7 +36,9 @@ void Enablegravity::Storepos() {
     Initialrot = object().root().euler();
     for (const auto& body : bodies()) {
         body->setKinematic(true);
-        allrigids.push_back({body, body->object().position(), body->object().euler()});
+        allrigids.push_back(body);
+        pos.push_back(body->object().position());
+        rot.push_back(body->object().euler());
     }
 }
 
@@ -43,10 +52,10 @@ void Enablegravity::Resetagain() {
     object().root().setPosition(Initialpos);
     object().root().setEuler(Initialrot);
     log::debug("Count is {}", allrigids.size());
-    for (const Piece& piece : allrigids) {
-        piece.body->setKinematic(true);
-        piece.body->object().setPosition(piece.pos);
-        piece.body->object().setEuler(piece.rot);
+    for (std::size_t i = 0; i < allrigids.size(); ++i) {
+        allrigids[i]->setKinematic(true);
+        allrigids[i]->object().setPosition(pos.at(i));
+        allrigids[i]->object().setEuler(rot.at(i));
     }
     Checktriggeraction::rearm(Triggerobj);
 }

@@ -15,20 +15,15 @@ public:
     void Resetagain();
 
 private:
-    struct Piece {
-        Ref<Body2D> body;
-        Vec3 pos;
-        Vec3 rot;
-    };
-
     void onStart() override;
     void Storepos();
     void AfterDelay();
     /// The first body in each child that has one.
     std::vector<Ref<Body2D>> bodies() const;
 
-    std::vector<Piece> allrigids;
-    Vec3 Initialpos{};  ///< These two are of the top object of the tree.
+    std::vector<Ref<Body2D>> allrigids;
+    std::vector<Vec3> pos, rot;  ///< Where each of them stood.
+    Vec3 Initialpos{};           ///< These two are of the top object of the tree.
     Vec3 Initialrot{};
     Ref<Object> Triggerobj;  ///< Carries the zone to re-arm; may be empty.
 };

@@ -10,7 +10,6 @@ const Registration<circleComponent1> passing{"circleComponent1"};
 const Registration<AngleRotateTrigger> lasting{"AngleRotateTrigger"};
 
 constexpr float followSeconds = 3;
-constexpr float ownRate = 0.6f;
 
 void approach(Object& mover, const Object& goal, float rate) {
     const float share = rate * frame::delta();
@@ -25,7 +24,9 @@ void circleComponent1::describe(Schema<circleComponent1>& schema) {
         .field("delay", &circleComponent1::delay)
         .field("targetObj", &circleComponent1::targetObj)
         .field("canRotate", &circleComponent1::canRotate)
-        .operation("rotate", &circleComponent1::rotate);
+        .field("speed", &circleComponent1::speed)
+        .operation("rotate", &circleComponent1::rotate)
+        .operation("delaytoRotate", &circleComponent1::delaytoRotate);
 }
 
 Routine circleComponent1::delaytoRotate() {
@@ -40,14 +41,15 @@ void circleComponent1::onUpdate() {
     approach(*object().parent(), object().tag == "moveObj" ? *targetObj : *targetObj->parent(), duration);
 }
 
-void circleComponent1::rotate() { approach(object(), *targetObj, ownRate); }
+void circleComponent1::rotate() { approach(object(), *targetObj, speed); }
 
 void AngleRotateTrigger::describe(Schema<AngleRotateTrigger>& schema) {
     schema.field("duration", &AngleRotateTrigger::duration)
         .field("delay", &AngleRotateTrigger::delay)
         .field("objectToMove", &AngleRotateTrigger::objectToMove)
         .field("targetObj", &AngleRotateTrigger::targetObj)
-        .field("canRotate", &AngleRotateTrigger::canRotate);
+        .field("canRotate", &AngleRotateTrigger::canRotate)
+        .operation("delaytoRotate", &AngleRotateTrigger::delaytoRotate);
 }
 
 void AngleRotateTrigger::onCollisionEnter3D(const Contact& contact) {

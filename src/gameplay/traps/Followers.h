@@ -20,6 +20,7 @@ private:
 
     float duration = 1;  ///< A rate: the share of the way that it goes in a second.
     float delay = 0;
+    float speed = 0.6f;  ///< The rate of `rotate`.
     Ref<Object> targetObj;
     bool canRotate = false;
 };

@@ -16,6 +16,7 @@ void Movefwd::describe(Schema<Movefwd>& schema) {
     schema.field("Speedmove", &Movefwd::Speedmove)
         .field("Maxspeed", &Movefwd::Maxspeed)
         .field("Isstart", &Movefwd::Isstart)
+        .field("Rigidobj", &Movefwd::Rigidobj)
         .operation("Startnow", &Movefwd::Startnow);
 }
 

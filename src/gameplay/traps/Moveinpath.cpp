@@ -23,7 +23,8 @@ void Moveinpath::describe(Schema<Moveinpath>& schema) {
         .field("Heightvalue", &Moveinpath::Heightvalue)
         .field("Movepos", &Moveinpath::Movepos)
         .field("Count", &Moveinpath::Count)
-        .operation("Startnow", &Moveinpath::Startnow);
+        .operation("Startnow", &Moveinpath::Startnow)
+        .operation("Resettrigger", &Moveinpath::Resettrigger);
 }
 
 void Moveinpath::onStart() { Triggerobj = Checktriggeraction::firstIn(object().parent(), Triggerobj); }

@@ -18,7 +18,10 @@ constexpr Vec3 twist{0, 10, 0};
 }  // namespace
 
 void fallingCube::describe(Schema<fallingCube>& schema) {
-    schema.field("forceVals", &fallingCube::forceVals).field("secsToWait", &fallingCube::secsToWait);
+    schema.field("forceVals", &fallingCube::forceVals)
+        .field("secsToWait", &fallingCube::secsToWait)
+        .field("randomForce", &fallingCube::randomForce)
+        .operation("delaytoFall", &fallingCube::delaytoFall);
 }
 
 void fallingCube::onCollisionEnter2D(const Contact& contact) {
@@ -28,7 +31,7 @@ void fallingCube::onCollisionEnter2D(const Contact& contact) {
 Routine fallingCube::delaytoFall() {
     co_await seconds(secsToWait);
     Body3D& body = object().parent()->getOrAdd<Body3D>();
-    const auto randomForce = static_cast<float>(Random::shared().integer(weakestPush, strongestPush));
+    randomForce = static_cast<float>(Random::shared().integer(weakestPush, strongestPush));
     body.addTorque(body.object().rotation() * twist);
     body.addForce({forceVals.x, randomForce, forceVals.z});
     object().get<PolygonCollider2D>()->setEnabled(false);

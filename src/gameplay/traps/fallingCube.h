@@ -15,6 +15,7 @@ private:
 
     Vec3 forceVals{};  ///< The push; its y is drawn by chance instead.
     float secsToWait = 0.4f;
+    float randomForce = 0;  ///< The last that was drawn.
 };
 
 }  // namespace ridgerun

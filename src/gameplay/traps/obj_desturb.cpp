@@ -2,8 +2,8 @@
 
 #include "platform/base/Random.h"
 #include "platform/physics2d/Body2D.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 
 namespace ridgerun {
 namespace {
@@ -21,7 +21,9 @@ void obj_desturb::describe(Schema<obj_desturb>& schema) {
     schema.field("candestroy", &obj_desturb::candestroy)
         .field("MoveIndirection", &obj_desturb::MoveIndirection)
         .field("playingSound", &obj_desturb::playingSound)
+        .field("myrigd", &obj_desturb::myrigd)
         .operation("playnextsnd", &obj_desturb::playnextsnd);
+    describeIdle(schema, {"makeenable"});
 }
 
 void obj_desturb::onStart() {

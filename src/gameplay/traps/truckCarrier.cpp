@@ -25,7 +25,10 @@ void truckCarrier::describe(Schema<truckCarrier>& schema) {
         .field("posToIncrease", &truckCarrier::posToIncrease)
         .field("collidedOnce", &truckCarrier::collidedOnce)
         .field("canMove", &truckCarrier::canMove)
-        .field("frontGateOpen", &truckCarrier::frontGateOpen);
+        .field("frontGateOpen", &truckCarrier::frontGateOpen)
+        .field("targetReference", &truckCarrier::targetReference)
+        .field("count", &truckCarrier::count)
+        .operation("delaytoMove", &truckCarrier::delaytoMove);
 }
 
 void truckCarrier::onTriggerEnter2D(const Contact& contact) {

@@ -24,7 +24,13 @@ void DailyBonus_KN::describe(Schema<DailyBonus_KN>& schema) {
     schema.inherit<MenuPage>()
         .field("_scrollBar", &DailyBonus_KN::_scrollBar)
         .field("objects", &DailyBonus_KN::objects)
+        .field("dailyBonusOpened", &dailyBonusOpened)
         .operation("ClaimBonus", &DailyBonus_KN::ClaimBonus);
+}
+
+void DailyBonus_KN::onEnable() {
+    dailyBonusOpened = true;
+    MenuPage::onEnable();
 }
 
 void DailyBonus_KN::onStart() {

@@ -22,8 +22,11 @@ public:
     static void describe(Schema<DailyBonus_KN>& schema);
     void ClaimBonus();
 
+    static inline PerLaunch<bool> dailyBonusOpened;  ///< It has been shown in this launch.
+
 private:
     void onStart() override;
+    void onEnable() override;
 
     Ref<ScrollBar> _scrollBar;  ///< Empty if all the tiles are in view.
     std::vector<Ref<dailyBonusObj_KN>> objects;

@@ -1,5 +1,6 @@
 #include "menus/daily/DailyChallengeTimer.h"
 
+#include "core/PlayerPrefManager.h"
 #include "platform/scene/Schema.h"
 
 namespace ridgerun {
@@ -8,7 +9,13 @@ const Registration<DailyChallengeTimer> registration{"DailyChallengeTimer"};
 }
 
 void DailyChallengeTimer::describe(Schema<DailyChallengeTimer>& schema) {
-    schema.field("DailyChallangeActive", &DailyChallengeTimer::DailyChallangeActive);
+    schema.field("DailyChallangeActive", &DailyChallengeTimer::DailyChallangeActive).field("mee", &mee);
+}
+
+void DailyChallengeTimer::onStart() {
+    mee = this;
+    if (!PlayerPrefManager::hasKey(PlayerPrefManager::Editor_levelsplayed))
+        PlayerPrefManager::setIntVal(PlayerPrefManager::Editor_levelsplayed, 1);
 }
 
 }  // namespace ridgerun

@@ -13,7 +13,7 @@ public:
     static inline Ref<DailyChallengeTimer> mee;
 
 private:
-    void onStart() override { mee = this; }
+    void onStart() override;
 };
 
 }  // namespace ridgerun

@@ -2,7 +2,7 @@
 
 #include "core/PlayerPrefManager.h"
 #include "menus/daily/DailyChallengeTimer.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/time/WallClock.h"
 #include "platform/ui/Text.h"
 
@@ -24,6 +24,8 @@ void Daily_New::describe(Schema<Daily_New>& schema) {
     schema.field("timeTxt", &Daily_New::timeTxt)
         .operation("CheckAvailability", &Daily_New::CheckAvailability)
         .operation("ValidateDailyTime", &Daily_New::ValidateDailyTime);
+    describeReading(schema, "remainingTime",
+                    [](Daily_New& self) { return std::to_string(self.remainingTime); });
 }
 
 void Daily_New::CheckAvailability() {
@@ -40,7 +42,7 @@ bool Daily_New::ValidateDailyTime() {
     const auto end = wallClock::parse(storedEnd());
     if (!end) return false;
 
-    const auto remainingTime = (*end - wallClock::now()).count();
+    remainingTime = (*end - wallClock::now()).count();
     const std::string clock =
         fmt::format("{}:{}:{}", remainingTime / 3600 % 24, remainingTime / 60 % 60, remainingTime % 60);
     log::debug(" remainig time span {} Days{} hrs {}", clock, remainingTime / 86400,

@@ -20,6 +20,7 @@ private:
     void onEnable() override { CheckAvailability(); }
 
     Ref<Text> timeTxt;
+    std::int64_t remainingTime = 0;  ///< Seconds to the end of the window, at the last check.
 };
 
 }  // namespace ridgerun

@@ -1,6 +1,6 @@
 #include "menus/daily/RCCoins.h"
 
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ridgerun {
@@ -18,12 +18,15 @@ int nextClaim() { return SettingsStore::has(keyy) ? RCCoins::GetCurrentDay() : 0
 }  // namespace
 
 void RCCoins::describe(Schema<RCCoins>& schema) {
-    schema.operation("CheckDailyCoins", &RCCoins::CheckDailyCoins)
+    schema.field("lasttime", &lasttime)
+        .operation("CheckDailyCoins", &RCCoins::CheckDailyCoins)
         .operation("AddDailyCoins", &RCCoins::AddDailyCoins)
         .operation("GetCurrentDay", &RCCoins::GetCurrentDay)
         .operation("StartTimer", &RCCoins::StartTimer)
         .operation("AddLevelCoins", &RCCoins::AddLevelCoins)
-        .operation("Testprint", &RCCoins::Testprint);
+        .operation("Testprint", &RCCoins::Testprint)
+        .operation("GetFromLastTimer", &RCCoins::GetFromLastTimer);
+    describeConstants(schema, {{"daycoins", daycoins}, {"keyy", keyy}, {"levelkey", levelkey}});
 }
 
 int RCCoins::GetCurrentDay() { return std::max(0, SettingsStore::getInt(claimsKey)); }
@@ -38,7 +41,10 @@ std::optional<std::chrono::seconds> RCCoins::GetFromLastTimer() {
     return wallClock::now() - *last;
 }
 
-void RCCoins::StartTimer() { SettingsStore::setString(keyy, wallClock::format(wallClock::now())); }
+void RCCoins::StartTimer() {
+    lasttime = wallClock::format(wallClock::now());
+    SettingsStore::setString(keyy, *lasttime);
+}
 
 std::optional<int> RCCoins::CheckDailyCoins() {
     if (GetCurrentDay() >= std::ssize(daycoins)) return 0;

@@ -28,6 +28,8 @@ public:
     /// The worth of a level's first completion, which it records; 0 for any later one.
     static int AddLevelCoins(int levelno);
     static void Testprint();
+
+    static inline PerLaunch<std::string> lasttime;  ///< Of this launch's last claim, as it is stored.
 };
 
 }  // namespace ridgerun

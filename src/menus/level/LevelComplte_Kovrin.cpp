@@ -4,7 +4,6 @@
 #include "editor/LevelEditorController.h"
 #include "editor/MainView.h"
 #include "gameplay/run/GameController.h"
-#include "menus/AllMenuController_Kovrin.h"
 #include "menus/daily/DailyChallangePage_KN.h"
 #include "menus/daily/DailyChallengeTimer.h"
 #include "platform/scene/Schema.h"
@@ -16,7 +15,6 @@ namespace {
 
 const Registration<LevelComplte_Kovrin> registration{"LevelComplte_Kovrin"};
 
-constexpr int menuLevelPage = 1;
 constexpr std::size_t nextButton = 2;  ///< Among `objectsType2`.
 constexpr Vec3 badgeStartSize{10};
 
@@ -52,12 +50,6 @@ void LevelComplte_Kovrin::Anim2() {
     showOneOf(BadgeNames, *textToShow);
     for (const Ref<Object>& part : objectsType6) part->setActive(true);
     growIn(objectsType6, {.time = 0.2f, .ease = Ease::easeInOutBack}, badgeStartSize);
-}
-
-void LevelComplte_Kovrin::NextLevel() {
-    AllMenuController_Kovrin::startwithPage = menuLevelPage;
-    GameController::starsCollected = 0;
-    GoHome();
 }
 
 void LevelComplte_Kovrin::RetryLevelEditor() {

@@ -12,8 +12,6 @@ public:
     static void describe(Schema<LevelComplte_Kovrin>& schema);
     LevelComplte_Kovrin() : LevelPage(200) {}
 
-    /// Goes to the menu's level page.
-    void NextLevel();
     void RetryLevelEditor();
     void Shareit();
     void watchCoins();

@@ -1,6 +1,9 @@
 #include "menus/level/LevelPage.h"
 
 #include "core/loading.h"
+#include "editor/EditorScenes.h"
+#include "gameplay/run/GameController.h"
+#include "menus/AllMenuController_Kovrin.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
@@ -32,10 +35,16 @@ void LevelPage::Close() {
 
 void LevelPage::Replay() {
     Close();
-    loading::LoadTheLevel(scene::name() == "LEVEL_USERS" ? "LEVEL_USERS" : "1GamePlay");
+    loading::LoadTheLevel(editorScenes::inUserLevel() ? editorScenes::userLevel : "1GamePlay");
 }
 
 void LevelPage::GoHome() { loading::LoadTheLevel("2GlidmorMenu"); }
+
+void LevelPage::NextLevel() {
+    AllMenuController_Kovrin::startwithPage = AllMenuController_Kovrin::levelSelection;
+    GameController::starsCollected = 0;
+    GoHome();
+}
 
 void LevelPage::enterWithButtons() {
     frame::setTimeScale(1);

@@ -19,6 +19,8 @@ public:
     virtual void Close();
     void Replay();
     void GoHome();
+    /// Goes to the menu's level page.
+    void NextLevel();
 
     static void watchVideoForCoins();
 

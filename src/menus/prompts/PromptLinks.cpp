@@ -1,6 +1,5 @@
 #include "menus/prompts/PromptLinks.h"
 
-#include "platform/app/Application.h"
 #include "platform/resources/Product.h"
 #include "platform/scene/Schema.h"
 #include "services/AdManager.h"
@@ -17,7 +16,7 @@ void PromptLinks::describe(Schema<PromptLinks>& schema) {
         .operation("moreGames", &PromptLinks::moreGames);
 }
 
-void PromptLinks::rate() { application::openLink("market://details?id=" + product::value("packageId")); }
+void PromptLinks::rate() { AdManager::openStorePage(product::value("packageId")); }
 
 void PromptLinks::share() {
     if (AdManager::instance) AdManager::instance->ShareIT();

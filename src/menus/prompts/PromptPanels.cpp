@@ -1,7 +1,7 @@
 #include "menus/prompts/PromptPanels.h"
 
 #include "core/PlayerPrefManager.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/time/Frame.h"
 #include "platform/ui/Text.h"
 

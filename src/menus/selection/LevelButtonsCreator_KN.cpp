@@ -28,7 +28,12 @@ void LevelButtonsCreator_KN::describe(Schema<LevelButtonsCreator_KN>& schema) {
         .field("spritesOrder_W1", &LevelButtonsCreator_KN::spritesOrder_W1)
         .field("spritesOrder_W2", &LevelButtonsCreator_KN::spritesOrder_W2)
         .field("currentLevelDistance", &LevelButtonsCreator_KN::currentLevelDistance)
-        .operation("RefreshTiles", &LevelButtonsCreator_KN::RefreshTiles);
+        .field("mee", &mee)
+        .field("lvlButtons", &LevelButtonsCreator_KN::lvlButtons)
+        .field("_sprits", &LevelButtonsCreator_KN::_sprits)
+        .operation("RefreshTiles", &LevelButtonsCreator_KN::RefreshTiles)
+        .operation("CreateTiles", &LevelButtonsCreator_KN::CreateTiles)
+        .operation("DestroyLevels", &LevelButtonsCreator_KN::DestroyLevels);
 }
 
 void LevelButtonsCreator_KN::onEnable() {

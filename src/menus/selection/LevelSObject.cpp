@@ -27,12 +27,19 @@ void LevelSObject::describe(Schema<LevelSObject>& schema) {
         .field("lockSign", &LevelSObject::lockSign)
         .field("levelsBtnCreatorRef", &LevelSObject::levelsBtnCreatorRef)
         .field("isLock", &LevelSObject::isLock)
-        .operation("checkFocusedBtn", &LevelSObject::checkFocusedBtn);
+        .field("canCheck", &LevelSObject::canCheck)
+        .field("col1", &LevelSObject::col1)
+        .field("col2", &LevelSObject::col2)
+        .operation("checkFocusedBtn", &LevelSObject::checkFocusedBtn)
+        .operation("UpdateSprite", &LevelSObject::UpdateSprite)
+        .operation("ActiveChecking", &LevelSObject::ActiveChecking);
 }
 
 void LevelSObject::onStart() {
     after(0.5f, &LevelSObject::ActiveChecking);
     UpdateSprite();
+    col1 = skin->color.withAlpha(1);
+    col2 = skin->color.withAlpha(lockedAlpha);
 }
 
 int LevelSObject::level() const { return parsed<int>(lvlNumber->text); }
@@ -52,7 +59,7 @@ void LevelSObject::onLateUpdate() {
     const bool focused = checkFocusedBtn() <= focusReach;
     tween::scaleTo(object(), tween::all(Vec3{focused ? focusedScale : 1}), {.time = 0.5f});
     if (focused) LevelSelection_Kovrin::SelectedLevel = level();
-    skin->color.a = isLock == 1 ? lockedAlpha : 1;
+    skin->color = isLock == 1 ? col2 : col1;
 }
 
 }  // namespace ridgerun

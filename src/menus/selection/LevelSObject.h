@@ -30,6 +30,7 @@ private:
     Ref<Object> lockSign;
     Ref<LevelButtonsCreator_KN> levelsBtnCreatorRef;
     bool canCheck = false;
+    Color col1, col2;  ///< The skin's, open and locked.
 };
 
 }  // namespace ridgerun

@@ -36,11 +36,15 @@ void LevelSelection_Kovrin::describe(Schema<LevelSelection_Kovrin>& schema) {
         .field("moveValue", &LevelSelection_Kovrin::moveValue)
         .field("SelectedLevel", &LevelSelection_Kovrin::SelectedLevel)
         .field("M_currentLevel", &LevelSelection_Kovrin::M_currentLevel)
+        .field("mee", &mee)
         .operation("NextClick", &LevelSelection_Kovrin::NextClick)
         .operation("PrevClick", &LevelSelection_Kovrin::PrevClick)
         .operation("OpenUpgrade", &LevelSelection_Kovrin::OpenUpgrade)
         .operation("OpenWorldSelection", &LevelSelection_Kovrin::OpenWorldSelection)
-        .operation("showrating", &LevelSelection_Kovrin::showrating);
+        .operation("showrating", &LevelSelection_Kovrin::showrating)
+        .operation("UpdateTxt", &LevelSelection_Kovrin::UpdateTxt)
+        .operation("UpdateText", &LevelSelection_Kovrin::UpdateText)
+        .operation("Compledd", &LevelSelection_Kovrin::Compledd);
 }
 
 int LevelSelection_Kovrin::progress() {

@@ -3,7 +3,7 @@
 #include "core/StoreManager.h"
 #include "menus/Menu_Kovrin.h"
 #include "menus/selection/SelectWorld_KN.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
@@ -16,10 +16,12 @@ void SelectMultiPlayerWorld::describe(Schema<SelectMultiPlayerWorld>& schema) {
         .field("_profileRef", &SelectMultiPlayerWorld::_profileRef)
         .field("locks", &SelectMultiPlayerWorld::locks)
         .field("onAdmitted", &SelectMultiPlayerWorld::onAdmitted)
+        .field("Instance", &Instance)
         .operation("SelectWorld", &SelectMultiPlayerWorld::SelectWorld)
         .operation("OpenWoldSelection", &SelectMultiPlayerWorld::OpenWoldSelection)
         .operation("ShowProfile", &SelectMultiPlayerWorld::ShowProfile);
     describeIdle(schema, {"GetFreeCash", "SetFreeCashProperties"});
+    describeConstants(schema, {{"PayToPlay", PayToPlay}});
 }
 
 void SelectMultiPlayerWorld::onEnable() {

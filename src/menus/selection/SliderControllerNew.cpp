@@ -20,7 +20,13 @@ void SliderControllerNew::describe(Schema<SliderControllerNew>& schema) {
     schema.field("Slider", &SliderControllerNew::Slider)
         .field("isReady", &SliderControllerNew::isReady)
         .field("maxRight", &SliderControllerNew::maxRight)
-        .field("maxLeft", &SliderControllerNew::maxLeft);
+        .field("maxLeft", &SliderControllerNew::maxLeft)
+        .field("Mee", &Mee)
+        .field("onpress", &SliderControllerNew::onpress)
+        .field("offset", &SliderControllerNew::offset)
+        .field("initx", &SliderControllerNew::initx)
+        .field("ydiff", &SliderControllerNew::ydiff)
+        .field("orignalPos", &SliderControllerNew::orignalPos);
 }
 
 void SliderControllerNew::onStart() {
@@ -50,8 +56,8 @@ void SliderControllerNew::followPointer() {
         onpress = false;
         if (SoundManager::obj) SoundManager::obj->PlaySource1Clip(SoundManager::sliderRelease, 0);
     }
-    offset = onpress ? (input::pointer().x - std::exchange(initx, input::pointer().x)) * offsetPerPixel
-                     : offset * coasting;
+    if (onpress) ydiff = input::pointer().x - std::exchange(initx, input::pointer().x);
+    offset = onpress ? ydiff * offsetPerPixel : offset * coasting;
 }
 
 void SliderControllerNew::onDisable() {

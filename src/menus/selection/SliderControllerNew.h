@@ -29,6 +29,7 @@ private:
     Ref<Object> Slider;
     Vec3 orignalPos{};
     float initx = 0;
+    float ydiff = 0;  ///< How far the pointer moved in this frame: along x, despite the name.
 };
 
 }  // namespace ridgerun

@@ -19,6 +19,7 @@ void BikeUpgrade_Menu::describe(Schema<BikeUpgrade_Menu>& schema) {
         .field("helmets", &BikeUpgrade_Menu::helmets)
         .field("jackets", &BikeUpgrade_Menu::jackets)
         .field("pants", &BikeUpgrade_Menu::pants)
+        .field("Instance", &Instance)
         .operation("ShowBike", &BikeUpgrade_Menu::ShowBike)
         .operation("ShowChar", &BikeUpgrade_Menu::ShowChar)
         .operation("UpdateBike", &BikeUpgrade_Menu::UpdateBike);

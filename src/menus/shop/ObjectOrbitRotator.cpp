@@ -16,17 +16,31 @@ constexpr float coasting = 0.97f;
 }  // namespace
 
 void ObjectOrbitRotator::describe(Schema<ObjectOrbitRotator>& schema) {
-    schema.field("CamPoint", &ObjectOrbitRotator::CamPoint).field("Cam", &ObjectOrbitRotator::Cam);
+    schema.field("CamPoint", &ObjectOrbitRotator::CamPoint)
+        .field("Cam", &ObjectOrbitRotator::Cam)
+        .field("canRotate", &ObjectOrbitRotator::canRotate)
+        .field("isDown", &ObjectOrbitRotator::isDown)
+        .field("initx", &ObjectOrbitRotator::initx)
+        .field("inity", &ObjectOrbitRotator::inity)
+        .field("xdiff", &ObjectOrbitRotator::xdiff)
+        .field("ydiff", &ObjectOrbitRotator::ydiff)
+        .field("offsetx", &ObjectOrbitRotator::offsetx)
+        .field("offsety", &ObjectOrbitRotator::offsety);
 }
 
 void ObjectOrbitRotator::onUpdate() {
-    const float x = input::pointer().x;
-    if (input::pointerPressed()) {
-        canRotate = pointsAtBike();
-        initx = x;
-    }
+    const Vec2 pointer = input::pointer();
+    if (input::pointerPressed()) canRotate = pointsAtBike();
     if (!canRotate) return;
-    offsetx = input::pointerHeld() ? (x - std::exchange(initx, x)) * degreesPerPixel : offsetx * coasting;
+
+    isDown = input::pointerHeld();
+    const auto follow = [this](float now, float& last, float& step, float& offset) {
+        if (input::pointerPressed()) last = now;
+        if (isDown) step = now - std::exchange(last, now);
+        offset = isDown ? step * degreesPerPixel : offset * coasting;
+    };
+    follow(pointer.x, initx, xdiff, offsetx);
+    follow(pointer.y, inity, ydiff, offsety);
     CamPoint->turnBy({0, -offsetx, 0});
 }
 

@@ -18,8 +18,10 @@ private:
     Ref<Object> CamPoint;  ///< What is turned.
     Ref<Camera> Cam;
     bool canRotate = false;
-    float offsetx = 0;  ///< Degrees a frame.
-    float initx = 0;
+    bool isDown = false;
+    float initx = 0, inity = 0;      ///< Where the pointer was,
+    float xdiff = 0, ydiff = 0;      ///< and how far it has moved in this frame.
+    float offsetx = 0, offsety = 0;  ///< Degrees a frame. Only the first turns the view.
 };
 
 }  // namespace ridgerun

@@ -10,7 +10,7 @@
 #include "menus/Menu_Kovrin.h"
 #include "menus/shop/BikeUpgrade_Menu.h"
 #include "menus/shop/UpgradePage_Kovrin.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 
 namespace ridgerun {
@@ -18,29 +18,10 @@ namespace {
 
 const Registration<UpgradeController_KN> registration{"UpgradeController_KN"};
 
-using Prices = std::array<int, UpgradeController_KN::MaxBikes>;
-
-constexpr Prices bikePrices{0,      5000,   10000,  20000,  30000,  50000,  75000, 85000,
-                            105000, 120000, 145000, 155000, 170000, 185000, 200000};
-
-struct Shelf {
-    std::string_view name;
-    const char* key;
-    Prices prices;  ///< The last five pieces of each kind of gear are free.
-};
-
-constexpr std::array<Shelf, 5> selections{{
-    {"Bike", PlayerPrefManager::bikesUnlocked, bikePrices},
-    {"Jersey", PlayerPrefManager::shirtsUnlocked, {0, 200, 400, 600, 700, 800, 900, 900, 1000, 1000}},
-    {"Helmet", PlayerPrefManager::helmetsUnlocked, {0, 100, 200, 250, 300, 300, 350, 400, 600, 650}},
-    {"Pants", PlayerPrefManager::pantsUnlocked, {0, 100, 200, 300, 400, 500, 550, 650, 700, 800}},
-    {"Pack", PlayerPrefManager::totalPacksUnlocked, bikePrices},
-}};
-
-constexpr std::array names1{
-    "1. Zedezere ZID",  "2. Hopper 500 XT",   "3. LT Bumbleray", "4. Trailblazer II",   "5. Thunderstorm",
-    "6. Hazelslash",    "7. Blazebird",       "8. Tornado",      "9. Lightning Bolter", "10. Blizz Ride",
-    "11. Thunder Rexo", "12. kinder RJ 3000", "13. Cascade LJ",  "14. Britly Grom",     "15. pilpit ZX"};
+/// By category.
+constexpr std::array lockKeys{PlayerPrefManager::bikesUnlocked, PlayerPrefManager::shirtsUnlocked,
+                              PlayerPrefManager::helmetsUnlocked, PlayerPrefManager::pantsUnlocked,
+                              PlayerPrefManager::totalPacksUnlocked};
 
 /// Something that can be equipped, in the order of the first four categories.
 struct Slot {
@@ -86,6 +67,16 @@ void UpgradeController_KN::describe(Schema<UpgradeController_KN>& schema) {
         .field("currentItemSelectedIndex", &UpgradeController_KN::currentItemSelectedIndex)
         .field("currentItem", &UpgradeController_KN::currentItem)
         .field("isReady", &UpgradeController_KN::isReady)
+        .field("mee", &mee)
+        .field("playButton", &UpgradeController_KN::playButton)
+        .field("selections", &UpgradeController_KN::selections)
+        .field("names1", &UpgradeController_KN::names1)
+        .field("price1", &UpgradeController_KN::price1)
+        .field("price2", &UpgradeController_KN::price2)
+        .field("price3", &UpgradeController_KN::price3)
+        .field("price4", &UpgradeController_KN::price4)
+        .field("price5", &UpgradeController_KN::price5)
+        .field("priceDetailsList", &UpgradeController_KN::priceDetailsList)
         .operation("SelectCategory", &UpgradeController_KN::SelectCategory)
         .operation("NextItem", &UpgradeController_KN::NextItem)
         .operation("PrevItem", &UpgradeController_KN::PrevItem)
@@ -93,14 +84,31 @@ void UpgradeController_KN::describe(Schema<UpgradeController_KN>& schema) {
         .operation("isItemLocked", &UpgradeController_KN::isItemLocked)
         .operation("BuyItemYes", &UpgradeController_KN::BuyItemYes)
         .operation("buy2ndBike", &UpgradeController_KN::buy2ndBike)
-        .operation("getCurrentCategoryKey", &UpgradeController_KN::getCurrentCategoryKey);
+        .operation("getCurrentCategoryKey", &UpgradeController_KN::getCurrentCategoryKey)
+        .operation("AddPricesInfo", &UpgradeController_KN::AddPricesInfo)
+        .operation("getLocksStatus", &UpgradeController_KN::getLocksStatus)
+        .operation("checkLokStatsAndShowPrices", &UpgradeController_KN::checkLokStatsAndShowPrices)
+        .operation("UpdateOrgBikeVals", &UpgradeController_KN::UpdateOrgBikeVals)
+        .operation("CheckPNBtnsStatus", &UpgradeController_KN::CheckPNBtnsStatus)
+        .operation("UpdateSpecs", &UpgradeController_KN::UpdateSpecs);
     describeIdle(schema, {"SetScrolValToStart", "updateTypeButtonSkins", "resetTypeBtnsState", "showBuyAlert",
                           "BuyItemNo", "openSharepop", "CloseSharepop", "ShareandgetCoins"});
+    describeConstants(schema, {{"MaxBikes", MaxBikes}});
+}
+
+void UpgradeController_KN::onCreate() {
+    AddPricesInfo();
+    getLocksStatus();
+}
+
+void UpgradeController_KN::AddPricesInfo() {
+    priceDetailsList = {{price1}, {price2}, {price3}, {price4}, {price5}};
+    for (PricesDetals& prices : priceDetailsList) prices.price.resize(MaxBikes + 1);
 }
 
 void UpgradeController_KN::SelectCategory(const std::string& name) {
     currentSelection = name;
-    const auto shelf = std::ranges::find(selections, name, &Shelf::name);
+    const auto shelf = std::ranges::find(selections, name);
     if (shelf != selections.end()) currentCategoryIndex = static_cast<int>(shelf - selections.begin());
     upgradePageRef->moveCamTo(currentCategoryIndex);
     log::debug("currentSelection-----{}", name);
@@ -137,7 +145,8 @@ void UpgradeController_KN::chooseItem(int numb) {
 }
 
 std::string UpgradeController_KN::getCurrentCategoryKey() const {
-    return selections.at(currentCategoryIndex).key;
+    const bool isCategory = currentCategoryIndex >= bike && currentCategoryIndex <= pack;
+    return isCategory ? lockKeys[currentCategoryIndex] : "";
 }
 
 void UpgradeController_KN::getLocksStatus() {
@@ -151,15 +160,15 @@ bool UpgradeController_KN::isLocked(int item) const {
 }
 
 int UpgradeController_KN::priceOf(int item) const {
-    return selections.at(currentCategoryIndex).prices.at(item - 1);
+    return priceDetailsList.at(currentCategoryIndex).price.at(item - 1);
 }
 
 void UpgradeController_KN::checkLokStatsAndShowPrices(int index) {
     const bool forSale = isLocked(index);
     // Before a race the button starts the race whatever is on show, so it must not offer to buy.
     const bool buys = forSale && !Menu_Kovrin::IsMultiPlayer;
-    plyButtonsSkins[0]->setActive(!buys);
-    plyButtonsSkins[1]->setActive(buys);
+    playButton = plyButtonsSkins[buys];
+    for (const auto& skin : plyButtonsSkins) skin->setActive(skin == playButton);
     itemPriceTxt2->text = forSale ? toText(priceOf(index)) : "";
     coinImg->setActive(forSale);
     if (!forSale) UpdateOrgBikeVals();
@@ -171,15 +180,18 @@ void UpgradeController_KN::UpdateOrgBikeVals() {
 }
 
 void UpgradeController_KN::CheckPNBtnsStatus() {
+    currentItem = std::clamp(currentItem, 1, MaxBikes);
     nxtBtn->setActive(true);
     PrevBtn->setActive(true);
     log::debug("AA-----------A{}", currentItem);
     itemNumberTxt->text =
-        fmt::format("{} {} / {}", selections.at(currentCategoryIndex).name, currentItem, MaxBikes);
-    const std::array figures{Power_num.at(currentItem), Grip_num.at(currentItem),
-                             Control_num.at(currentItem)};
-    for (std::size_t i = 0; i < figures.size(); ++i)
-        specsArrayText[i]->text = fmt::format("{:g}", figures[i] * 100);
+        fmt::format("{} {} / {}", selections.at(currentCategoryIndex), currentItem, MaxBikes);
+    for (int type = 0; type < std::ssize(specsArrayText); ++type) UpdateSpecs(currentItem, type);
+}
+
+void UpgradeController_KN::UpdateSpecs(int numm, int type) {
+    const std::array figures{Power_num.at(numm), Grip_num.at(numm), Control_num.at(numm)};
+    specsArrayText.at(type)->text = fmt::format("{:g}", figures.at(type) * 100);
 }
 
 bool UpgradeController_KN::isItemLocked() {

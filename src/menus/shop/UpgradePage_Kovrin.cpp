@@ -44,12 +44,17 @@ void UpgradePage_Kovrin::describe(Schema<UpgradePage_Kovrin>& schema) {
         .field("set2", &UpgradePage_Kovrin::set2)
         .field("bikeUpgradeEffect", &UpgradePage_Kovrin::bikeUpgradeEffect)
         .field("loadingPage", &UpgradePage_Kovrin::loadingPage)
+        .field("instance", &instance)
+        .field("targPos", &UpgradePage_Kovrin::targPos)
+        .field("targRotation", &UpgradePage_Kovrin::targRotation)
         .operation("OpenLvlSelection", &UpgradePage_Kovrin::OpenLvlSelection)
         .operation("GotoLevel", &UpgradePage_Kovrin::GotoLevel)
         .operation("GotoLvlFromWC", &UpgradePage_Kovrin::GotoLvlFromWC)
         .operation("moveCamTo", &UpgradePage_Kovrin::moveCamTo)
         .operation("SetBikesRotation", &UpgradePage_Kovrin::SetBikesRotation)
-        .operation("AnimateBikeObject", &UpgradePage_Kovrin::AnimateBikeObject);
+        .operation("AnimateBikeObject", &UpgradePage_Kovrin::AnimateBikeObject)
+        .operation("hidebikeEffect", &UpgradePage_Kovrin::hidebikeEffect)
+        .operation("completeAnim", &UpgradePage_Kovrin::completeAnim);
 }
 
 void UpgradePage_Kovrin::onCreate() {
@@ -111,9 +116,11 @@ void UpgradePage_Kovrin::moveCamTo(int category) {
                             : category == helmet ? helmetPos
                             : category == pants  ? pantCamPos
                                                  : upgradeCamPos);
+    targPos = point.position();
+    targRotation = point.euler();
     SetBikesRotation();
-    tween::moveTo(camera(), tween::all(point.position()));
-    tween::rotateTo(camera(), tween::all(point.euler()));
+    tween::moveTo(camera(), tween::all(targPos));
+    tween::rotateTo(camera(), tween::all(targRotation));
 }
 
 void UpgradePage_Kovrin::SetBikesRotation() {

@@ -45,6 +45,7 @@ private:
     Ref<Object> set2;  ///< Scenery that only the shop has.
     Ref<Object> bikeUpgradeEffect;
     Ref<Object> loadingPage;
+    Vec3 targPos{}, targRotation{};  ///< Where the last change of category sent the camera.
 };
 
 }  // namespace ridgerun

@@ -25,11 +25,17 @@ void approach(Object& object, float x, float fraction) {
 }  // namespace
 
 void Swiper::describe(Schema<Swiper>& schema) {
-    schema.field("speed", &Swiper::speed).field("change", &Swiper::change).field("val", &Swiper::val);
+    schema.field("speed", &Swiper::speed)
+        .field("change", &Swiper::change)
+        .field("val", &Swiper::val)
+        .field("firstPressPos", &Swiper::firstPressPos)
+        .field("secondPressPos", &Swiper::secondPressPos)
+        .field("currentSwipe", &Swiper::currentSwipe);
 }
 
 void Swiper::aimFrom(const Object& base) {
-    const Vec2 currentSwipe = directionOf(input::pointer() - firstPressPos);
+    secondPressPos = input::pointer();
+    currentSwipe = directionOf(secondPressPos - firstPressPos);
     if (currentSwipe.x != 0 && std::abs(currentSwipe.y) < 0.5f)
         val = base.position().x + std::copysign(change, currentSwipe.x);
 }
@@ -57,16 +63,19 @@ void swipeHorizontal::describe(Schema<swipeHorizontal>& schema) {
         .field("minLimit", &swipeHorizontal::minLimit)
         .field("maxLimit", &swipeHorizontal::maxLimit)
         .field("swipingisOn", &swipeHorizontal::swipingisOn)
+        .field("firstTouch", &swipeHorizontal::firstTouch)
+        .field("firstTouchPosX", &swipeHorizontal::firstTouchPosX)
         .operation("swipingisOut", &swipeHorizontal::swipingisOut);
 }
 
 void swipeHorizontal::onUpdate() {
     followSwipes();
     if (input::pointerHeld()) {
+        if (!std::exchange(firstTouch, true)) firstTouchPosX = input::pointer().x;
         swipingisOn = !scene::find(ObjtoHave)->get<ScreenTexture>()->hitTest(input::pointer());
-        log::debug("POSES{0} {0}", firstPressPos.x);
+        log::debug("POSES{} {}", firstPressPos.x, firstTouchPosX);
     }
-    if (input::pointerReleased()) swipingisOut();
+    if (input::pointerReleased()) swipingisOn = firstTouch = false;
     if (swipingisOn) dragTarget();
 }
 

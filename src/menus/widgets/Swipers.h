@@ -20,6 +20,8 @@ protected:
     float speed = 0.05f;
     float val = 0;  ///< The x that it is heading for.
     Vec2 firstPressPos{};
+    Vec2 secondPressPos{};
+    Vec2 currentSwipe{};  ///< The direction from the first to the second.
 
 private:
     float change;
@@ -50,6 +52,8 @@ private:
     float minLimit = 0;
     float maxLimit = 0;
     bool swipingisOn = false;
+    bool firstTouch = false;   ///< The present press has been noted,
+    float firstTouchPosX = 0;  ///< at this x.
 };
 
 }  // namespace ridgerun

@@ -1,8 +1,7 @@
 #include "menus/widgets/Trinkets.h"
 
 #include "core/loading.h"
-#include "menus/MenuPage.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {

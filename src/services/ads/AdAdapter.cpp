@@ -4,7 +4,7 @@
 
 #include "platform/clients/Clients.h"
 #include "platform/resources/Product.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "services/AdManager.h"
 
 namespace ridgerun {
@@ -26,6 +26,10 @@ void AdAdapter::describe(Schema<AdAdapter>& schema) {
         .field("IsEnableNetwork3Reward", &AdAdapter::IsEnableNetwork3Reward)
         .field("IsRewardVideoRequested", &AdAdapter::IsRewardVideoRequested)
         .field("IsRequestedNetwork2RewardedVideo", &AdAdapter::IsRequestedNetwork2RewardedVideo)
+        .field("IsNetwork3AdRequested", &AdAdapter::IsNetwork3AdRequested)
+        .field("IsNetwork3VideoRequested", &AdAdapter::IsNetwork3VideoRequested)
+        .field("IsVideoRewarded", &AdAdapter::IsVideoRewarded)
+        .field("RequestCount", &AdAdapter::RequestCount)
         .operation("LoadNetwork1Interstitial", &AdAdapter::LoadNetwork1Interstitial)
         .operation("IsNetwork1InterstitialAvailable", &AdAdapter::IsNetwork1InterstitialAvailable)
         .operation("ShowNetwork1Interstitial", &AdAdapter::ShowNetwork1Interstitial)
@@ -37,7 +41,11 @@ void AdAdapter::describe(Schema<AdAdapter>& schema) {
         .operation("RequestNetwork2RewardedVideo", &AdAdapter::RequestNetwork2RewardedVideo)
         .operation("ShowNetwork2RewardedVideo", &AdAdapter::ShowNetwork2RewardedVideo)
         .operation("ShowNetwork3Ad", &AdAdapter::ShowNetwork3Ad)
-        .operation("ShowNetwork3RewardedVideoAd", &AdAdapter::ShowNetwork3RewardedVideoAd);
+        .operation("ShowNetwork3RewardedVideoAd", &AdAdapter::ShowNetwork3RewardedVideoAd)
+        .operation("OnApplicationPause", &AdAdapter::onApplicationPause)
+        .operation("RewardedVideoAdClosedEvent", &AdAdapter::RewardedVideoAdClosedEvent);
+    describeReading(schema, "Network2Interstitial",
+                    [](AdAdapter& self) { return self.Network2Interstitial != nullptr; });
 }
 
 void AdAdapter::onCreate() {
@@ -151,11 +159,13 @@ void AdAdapter::ShowNetwork3RewardedVideoAd() {
 void AdAdapter::VideoAdCallbackhandler(AdNetwork3::Result result) {
     IsNetwork3VideoRequested = IsRewardVideoRequested = false;
     if (result == AdNetwork3::Result::failed) return onNoVideo(Network::three);
-    AdManager::instance->VideoWatchedSuccessfully(result == AdNetwork3::Result::finished);
+    if (AdManager::instance)
+        AdManager::instance->VideoWatchedSuccessfully(result == AdNetwork3::Result::finished);
 }
 
 void AdAdapter::reportVideoEnd(bool rewarded) {
-    if (std::exchange(owesVideoResult, false)) AdManager::instance->VideoWatchedSuccessfully(rewarded);
+    if (std::exchange(owesVideoResult, false) && AdManager::instance)
+        AdManager::instance->VideoWatchedSuccessfully(rewarded);
 }
 
 // The events of networks 1 and 2.

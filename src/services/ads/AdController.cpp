@@ -8,6 +8,10 @@ namespace {
 const Registration<AdController> registration{"AdController"};
 }
 
+void AdController::describe(Schema<AdController>& schema) {
+    schema.inherit<AdAdapter>().field("instance", &instance);
+}
+
 void AdController::onCreate() {
     AdAdapter::onCreate();
     instance = this;

@@ -7,6 +7,8 @@ namespace ridgerun {
 /// The game's ad adapter: when one network has nothing to show, it tries the others.
 class AdController final : public AdAdapter {
 public:
+    static void describe(Schema<AdController>& schema);
+
     static inline Ref<AdController> instance;
 
 private:

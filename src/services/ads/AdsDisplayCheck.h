@@ -7,6 +7,8 @@ namespace ridgerun {
 /// The adapter of the ad test scene: it never falls back, and says in a toast which network let it down.
 class AdsDisplayCheck final : public AdAdapter {
 public:
+    static void describe(Schema<AdsDisplayCheck>& schema);
+
     static inline Ref<AdsDisplayCheck> instance;
 
     /// Even while another video is thought to be showing.

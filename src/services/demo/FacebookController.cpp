@@ -18,6 +18,7 @@ SocialClient& social() { return clients::get<SocialClient>(); }
 
 void FacebookController::describe(Schema<FacebookController>& schema) {
     schema.field("perms", &FacebookController::perms)
+        .field("instance", &instance)
         .operation("FBLogIn", &FacebookController::FBLogIn)
         .operation("FBLogOut", &FacebookController::FBLogOut)
         .operation("FBShare", &FacebookController::FBShare);
@@ -50,7 +51,7 @@ void FacebookController::FBLogOut() { social().logOut(); }
 
 void FacebookController::FBShare() {
     const auto onResult = [](bool shared) { log::debug("Link shared={}", log::flag(shared)); };
-    social().shareLink(AdManager::instance->ShareUrl, {this, onResult});
+    if (AdManager::instance) social().shareLink(AdManager::instance->ShareUrl, {this, onResult});
 }
 
 }  // namespace ridgerun

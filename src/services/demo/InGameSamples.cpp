@@ -59,8 +59,12 @@ public:
 
 private:
     // The hub's two strips outlast this scene, so the page that opens them takes them away again.
-    void promote() { AdManager::instance->ShowLCMoreGames(); }
-    void offerFollow() { AdManager::instance->ShowSocialBtns(); }
+    void promote() {
+        if (AdManager::instance) AdManager::instance->ShowLCMoreGames();
+    }
+    void offerFollow() {
+        if (AdManager::instance) AdManager::instance->ShowSocialBtns();
+    }
     void onDisable() override {
         if (!AdManager::instance) return;
         AdManager::instance->HideLCMoreGames();
@@ -73,7 +77,8 @@ private:
     }
 
     void WatchVideoDoubleReward() {
-        AdManager::instance->ShowRewardVideoWithCallback({this, &LevelCompleteSample::onVideo});
+        if (AdManager::instance)
+            AdManager::instance->ShowRewardVideoWithCallback({this, &LevelCompleteSample::onVideo});
     }
 
     void onVideo(bool rewarded) {
@@ -137,7 +142,8 @@ void InGameSample::describe(Schema<InGameSample>& schema) {
         .field("LCBtn", &InGameSample::LCBtn)
         .field("LFBtn", &InGameSample::LFBtn)
         .operation("LCClick", &InGameSample::LCClick)
-        .operation("LFClick", &InGameSample::LFClick);
+        .operation("LFClick", &InGameSample::LFClick)
+        .operation("EnableBtns", &InGameSample::EnableBtns);
 }
 
 void LevelCompleteSample::describe(Schema<LevelCompleteSample>& schema) {
@@ -145,6 +151,7 @@ void LevelCompleteSample::describe(Schema<LevelCompleteSample>& schema) {
         .field("CoinsTxt", &LevelCompleteSample::CoinsTxt)
         .field("LvlCompleteCoins", &LevelCompleteSample::LvlCompleteCoins)
         .field("score", &LevelCompleteSample::score)
+        .field("instance", &instance)
         .operation("Open", &LevelCompleteSample::Open)
         .operation("RetryBtnClick", &LevelCompleteSample::RetryBtnClick)
         .operation("promote", &LevelCompleteSample::promote)
@@ -155,6 +162,7 @@ void LevelCompleteSample::describe(Schema<LevelCompleteSample>& schema) {
 
 void LevelFailSample::describe(Schema<LevelFailSample>& schema) {
     schema.inherit<PopUpPage>()
+        .field("instance", &instance)
         .operation("Open", &LevelFailSample::Open)
         .operation("RetryBtnClick", &LevelFailSample::RetryBtnClick);
 }
@@ -165,6 +173,7 @@ void PreLFPage::describe(Schema<PreLFPage>& schema) {
         .field("Desc", &PreLFPage::Desc)
         .field("WatchToContinueBtn", &PreLFPage::WatchToContinueBtn)
         .field("ContinueBtn", &PreLFPage::ContinueBtn)
+        .field("instance", &instance)
         .operation("Open", &PreLFPage::Open)
         .operation("WatchVideoBtnClick", &PreLFPage::WatchVideoBtnClick)
         .operation("ContinueBtnClick", &PreLFPage::ContinueBtnClick);

@@ -1,6 +1,6 @@
 // The demo game's menu pages. They walk through the hub's page actions with a coin counter of their own.
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
@@ -17,7 +17,21 @@ constexpr std::string_view coinsKey = "MyCoins";
 constexpr int startingCoins = 100;
 constexpr int videoCoins = 1000;
 
-AdManager& hub() { return *AdManager::instance; }
+/// A button that works one of the services. A scene that was loaded without a launch has none of the hub's.
+template <class Service, auto operation, auto... arguments>
+void use() {
+    if (Service::instance) std::invoke(operation, *Service::instance, arguments...);
+}
+
+/// Its coins go to the game's wallet, not to the demo's counter.
+constexpr auto showCoinVideo =
+    &use<AdManager, &AdManager::ShowRewardVideo, videoCoins, AdManager::RewardType::Coins>;
+
+void toMenu() { scene::load("MenuSample"); }
+void toLevelSelection() { scene::load("LevelSelectionSample"); }
+void toUpgrade() { scene::load("UpgradeSample"); }
+void toLevel() { scene::load("InGameSample"); }
+void toAdsCheck() { scene::load("AdsCheckPage"); }
 
 class SamplePage : public Behaviour {
 public:
@@ -33,13 +47,10 @@ public:
 protected:
     explicit SamplePage(PageType page) : type(page) {}
 
-    /// Its coins go to the game's wallet, not to the demo's counter.
-    void showCoinVideo() { hub().ShowRewardVideo(videoCoins, AdManager::RewardType::Coins); }
-
 private:
     void onStart() override {
         showCoins();
-        if (AdManager::instance) hub().RunActions(type, 1, 0);
+        if (AdManager::instance) AdManager::instance->RunActions(type, 1, 0);
     }
 
     static int coins() { return SettingsStore::getInt(coinsKey, startingCoins); }
@@ -55,38 +66,28 @@ public:
 
     static void describe(Schema<MenuSample>& schema) {
         schema.inherit<SamplePage>()
-            .operation(
-                "PlayClick", +[] { scene::load("LevelSelectionSample"); })
-            .operation(
-                "AdsCheckButtonClick", +[] { scene::load("AdsCheckPage"); })
+            .operation("PlayClick", &toLevelSelection)
+            .operation("AdsCheckButtonClick", &toAdsCheck)
             .operation("WatchVideo", &MenuSample::WatchVideo)
-            .operation("ShowRewardVideoAd", &MenuSample::showCoinVideo)
-            .operation(
-                "ShowAd", +[] { hub().ShowAd(); })
-            .operation(
-                "LBClick", +[] { hub().ShowLeaderBoards(); })
-            .operation(
-                "ACHClick", +[] { hub().ShowAchievements(); })
-            .operation(
-                "MoreGamesClick", +[] { hub().ShowMoreGames(); })
-            .operation(
-                "SubmitScore", +[] { hub().SubmitScore(1000); })
-            .operation(
-                "FBLoginClick", +[] { FacebookController::instance->FBLogIn(); })
-            .operation(
-                "FBShareClick", +[] { FacebookController::instance->FBShare(); })
-            .operation(
-                "LoadNetwork1Ad", +[] { AdController::instance->LoadNetwork1Interstitial(); })
-            .operation(
-                "ShowNetwork1Ad", +[] { AdController::instance->ShowNetwork1Interstitial(); })
-            .operation(
-                "ShowNetwork1VideoAd", +[] { AdController::instance->ShowNetwork1RewardVideo(); })
-            .operation(
-                "ValidateNetwork1", +[] {});
+            .operation("ShowRewardVideoAd", showCoinVideo)
+            .operation("ShowAd", &use<AdManager, &AdManager::ShowAd>)
+            .operation("LBClick", &use<AdManager, &AdManager::ShowLeaderBoards>)
+            .operation("ACHClick", &use<AdManager, &AdManager::ShowAchievements>)
+            .operation("MoreGamesClick", &use<AdManager, &AdManager::ShowMoreGames>)
+            .operation("SubmitScore", &use<AdManager, &AdManager::SubmitScore, 1000>)
+            .operation("FBLoginClick", &use<FacebookController, &FacebookController::FBLogIn>)
+            .operation("FBShareClick", &use<FacebookController, &FacebookController::FBShare>)
+            .operation("LoadNetwork1Ad", &use<AdController, &AdController::LoadNetwork1Interstitial>)
+            .operation("ShowNetwork1Ad", &use<AdController, &AdController::ShowNetwork1Interstitial>)
+            .operation("ShowNetwork1VideoAd", &use<AdController, &AdController::ShowNetwork1RewardVideo>);
+        describeIdle(schema, {"ValidateNetwork1"});
     }
 
 private:
-    void WatchVideo() { hub().ShowRewardVideoWithCallback({this, &MenuSample::onVideo}); }
+    void WatchVideo() {
+        if (AdManager::instance)
+            AdManager::instance->ShowRewardVideoWithCallback({this, &MenuSample::onVideo});
+    }
 
     void onVideo(bool rewarded) {
         if (!rewarded) return;
@@ -101,12 +102,16 @@ public:
 
     static void describe(Schema<LevelSelectionSample>& schema) {
         schema.inherit<SamplePage>()
-            .operation(
-                "BackClick", +[] { scene::load("MenuSample"); })
-            .operation(
-                "LevelClick", +[] { scene::load("UpgradeSample"); })
-            .operation("WatchVideo", &LevelSelectionSample::showCoinVideo);
+            .field("instance", &instance)
+            .operation("BackClick", &toMenu)
+            .operation("LevelClick", &toUpgrade)
+            .operation("WatchVideo", showCoinVideo);
     }
+
+private:
+    void onCreate() override { instance = this; }
+
+    static inline Ref<LevelSelectionSample> instance;
 };
 
 class UpgradeSample final : public SamplePage {
@@ -115,12 +120,16 @@ public:
 
     static void describe(Schema<UpgradeSample>& schema) {
         schema.inherit<SamplePage>()
-            .operation(
-                "BackClick", +[] { scene::load("LevelSelectionSample"); })
-            .operation(
-                "CarClick", +[] { scene::load("InGameSample"); })
-            .operation("WatchVideo", &UpgradeSample::showCoinVideo);
+            .field("instance", &instance)
+            .operation("BackClick", &toLevelSelection)
+            .operation("CarClick", &toLevel)
+            .operation("WatchVideo", showCoinVideo);
     }
+
+private:
+    void onCreate() override { instance = this; }
+
+    static inline Ref<UpgradeSample> instance;
 };
 
 const Registration<MenuSample> menu{"MenuSample"};

@@ -10,7 +10,9 @@ namespace {
 class Session_N_PageNav_CountDisplay final : public Behaviour {
 public:
     static void describe(Schema<Session_N_PageNav_CountDisplay>& schema) {
-        schema.field("isSessionNavteCount", &Session_N_PageNav_CountDisplay::isSessionNavteCount);
+        schema.field("isSessionNavteCount", &Session_N_PageNav_CountDisplay::isSessionNavteCount)
+            .operation("SetNavigationCountDisplay",
+                       &Session_N_PageNav_CountDisplay::SetNavigationCountDisplay);
     }
 
 private:

@@ -27,6 +27,7 @@ void CoinsAddedPopUp::describe(Schema<CoinsAddedPopUp>& schema) {
         .field("CloseBtn", &CoinsAddedPopUp::CloseBtn)
         .field("Desc", &CoinsAddedPopUp::Desc)
         .field("RewardDesc", &CoinsAddedPopUp::RewardDesc)
+        .field("instance", &instance)
         .operation("Open", &CoinsAddedPopUp::Open)
         .operation("WatchVideoClick", &CoinsAddedPopUp::WatchVideoClick);
 }

@@ -18,6 +18,7 @@ void ExitPopUp::describe(Schema<ExitPopUp>& schema) {
         .field("YesBtn", &ExitPopUp::YesBtn)
         .field("NoBtn", &ExitPopUp::NoBtn)
         .field("isNativeExtiOpened", &ExitPopUp::isNativeExtiOpened)
+        .field("instance", &instance)
         .operation("NoClick", &ExitPopUp::NoClick)
         .operation("YesClick", &ExitPopUp::YesClick);
 }

@@ -15,6 +15,7 @@ const Registration<MenuAdPage> registration{"MenuAdPage"};
 void MenuAdPage::describe(Schema<MenuAdPage>& schema) {
     schema.field("MenuAdImg", &MenuAdPage::MenuAdImg)
         .field("CloseBtn", &MenuAdPage::CloseBtn)
+        .field("instance", &instance)
         .operation("Open", &MenuAdPage::Open)
         .operation("showMenuAd", &MenuAdPage::showMenuAd)
         .operation("Close", &MenuAdPage::Close)

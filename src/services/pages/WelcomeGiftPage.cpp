@@ -12,6 +12,7 @@ const Registration<WelcomeGiftPage> registration{"WelcomeGiftPage"};
 void WelcomeGiftPage::describe(Schema<WelcomeGiftPage>& schema) {
     schema.inherit<PopUpPage>()
         .field("ClaimBtn", &WelcomeGiftPage::ClaimBtn)
+        .field("instance", &instance)
         .operation("Open", &WelcomeGiftPage::Open)
         .operation("claimBtnClick", &WelcomeGiftPage::claimBtnClick);
 }

@@ -19,6 +19,7 @@ void LCMoreGames::describe(Schema<LCMoreGames>& schema) {
     schema.field("MGList", &LCMoreGames::MGList)
         .field("IsCreatedMGList", &LCMoreGames::IsCreatedMGList)
         .field("MgListCount", &LCMoreGames::MgListCount)
+        .field("instance", &instance)
         .operation("CreateMGList", &LCMoreGames::CreateMGList)
         .operation("Open", &LCMoreGames::Open)
         .operation("Close", &LCMoreGames::Close)

@@ -12,7 +12,8 @@ public:
     }
 
     void MoreGames() {
-        if (AdManager::instance) AdManager::instance->ShowMoreGames();
+        if (AdManager::instance)
+            if (AdManager::instance) AdManager::instance->ShowMoreGames();
     }
 };
 

@@ -19,18 +19,20 @@ NativePlugin& plugin() { return clients::get<NativePlugin>(); }
 void WebViewController::describe(Schema<WebViewController>& schema) {
     schema.field("showWebView", &WebViewController::showWebView)
         .field("showExitView", &WebViewController::showExitView)
+        .field("instance", &instance)
         .operation("LoadDummyUrls", &WebViewController::LoadDummyUrls)
         .operation("ShowToastMsg", &WebViewController::ShowToastMsg)
         .operation("ShowMoreGames", &WebViewController::ShowMoreGames)
         .operation("BackPressedAction", &WebViewController::BackPressedAction)
         .operation("OpenLink", &WebViewController::OpenLink)
         .operation("ExitApp", &WebViewController::ExitApp)
-        .operation("pluginHideWebView", &WebViewController::pluginHideWebView);
+        .operation("pluginHideWebView", &WebViewController::pluginHideWebView)
+        .operation("SetToastObj", &WebViewController::SetToastObj);
 }
 
 void WebViewController::SetToastObj() { plugin().SetToastObj(); }
 
-void WebViewController::LoadDummyUrls() {
+void WebViewController::LoadDummyUrls(std::string_view) {
     plugin().LoadDummyExitView(AdManager::instance->ExitLink);
     plugin().LoadDummyMoreGamesView(AdManager::instance->MgLink);
 }

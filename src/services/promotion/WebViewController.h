@@ -15,7 +15,7 @@ public:
 
     void SetToastObj();
     /// Has the exit page and the more-games page fetched ahead of time.
-    void LoadDummyUrls();
+    void LoadDummyUrls(std::string_view = {});
     void ShowToastMsg(const std::string& text);
     void ShowMoreGames();
     /// Hides the web view that is showing, or else shows the exit page.

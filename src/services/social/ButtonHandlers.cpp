@@ -27,7 +27,7 @@ public:
 private:
     void onClick() override {
         log::debug("--- Show Leaderboards click");
-        std::invoke(operation, *AdManager::instance, RewardCoins);
+        if (AdManager::instance) std::invoke(operation, *AdManager::instance, RewardCoins);
     }
 
     int RewardCoins = 0;
@@ -42,14 +42,14 @@ using InstagramFollowHandler = RewardHandler<&AdManager::InstagramFollow>;
 class ShowAchHandler final : public ButtonHandler {
     void onClick() override {
         log::debug("--- Show Achievements click");
-        AdManager::instance->ShowAchievements();
+        if (AdManager::instance) AdManager::instance->ShowAchievements();
     }
 };
 
 class ShowLBHandler final : public ButtonHandler {
     void onClick() override {
         log::debug("--- Show Leaderboards click");
-        AdManager::instance->ShowLeaderBoards();
+        if (AdManager::instance) AdManager::instance->ShowLeaderBoards();
     }
 };
 
@@ -63,7 +63,9 @@ class RateBtnHandler final : public ButtonHandler {
         if (button().interactable) ButtonHandler::onStart();
     }
 
-    void onClick() override { AdManager::instance->ShowRatePopUp(); }
+    void onClick() override {
+        if (AdManager::instance) AdManager::instance->ShowRatePopUp();
+    }
 
     void onRated() {
         log::debug("-------------- InAppSuccessCallBack");

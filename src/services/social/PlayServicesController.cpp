@@ -23,12 +23,15 @@ std::string leaderboardId() { return product::value("gameServices.leaderboard");
 void PlayServicesController::describe(Schema<PlayServicesController>& schema) {
     schema.field("UnlockAchievementsInLvls", &PlayServicesController::UnlockAchievementsInLvls)
         .field("IsCheckedSignIn", &PlayServicesController::IsCheckedSignIn)
+        .field("instance", &instance)
+        .field("AchievementIds", &PlayServicesController::AchievementIds)
         .operation("CheckAutoSignIn", &PlayServicesController::CheckAutoSignIn)
         .operation("SignIn", &PlayServicesController::SignIn)
         .operation("ShowLeaderBoards", &PlayServicesController::ShowLeaderBoards)
         .operation("ShowAchievements", &PlayServicesController::ShowAchievements)
         .operation("Check_UnlockAchievement", &PlayServicesController::Check_UnlockAchievement)
-        .operation("SubmitScoreToLB", &PlayServicesController::SubmitScoreToLB);
+        .operation("SubmitScoreToLB", &PlayServicesController::SubmitScoreToLB)
+        .operation("SignInCallback", &PlayServicesController::SignInCallback);
 }
 
 void PlayServicesController::onStart() {

@@ -21,6 +21,7 @@ void RatePage::describe(Schema<RatePage>& schema) {
         .field("RateBtn", &RatePage::RateBtn)
         .field("ThankYouBtn", &RatePage::ThankYouBtn)
         .field("Desc", &RatePage::Desc)
+        .field("instance", &instance)
         .operation("Open", &RatePage::Open)
         .operation("StarClick", &RatePage::StarClick)
         .operation("RateClick", &RatePage::RateClick)

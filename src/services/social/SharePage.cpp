@@ -14,6 +14,7 @@ void SharePage::describe(Schema<SharePage>& schema) {
     schema.inherit<PopUpPage>()
         .field("CloseBtn", &SharePage::CloseBtn)
         .field("Desc", &SharePage::Desc)
+        .field("instance", &instance)
         .operation("Open", &SharePage::Open)
         .operation("ShareClick", &SharePage::ShareClick);
 }

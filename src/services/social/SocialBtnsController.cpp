@@ -28,6 +28,7 @@ void SocialBtnsController::describe(Schema<SocialBtnsController>& schema) {
         .field("YoutubeRewardCoins", &SocialBtnsController::YoutubeRewardCoins)
         .field("TwitterRewardCoins", &SocialBtnsController::TwitterRewardCoins)
         .field("InstagramRewardCoins", &SocialBtnsController::InstagramRewardCoins)
+        .field("instance", &instance)
         .operation("Open", &SocialBtnsController::Open)
         .operation("Close", &SocialBtnsController::Close)
         .operation("GetBtnDisplay", &SocialBtnsController::GetBtnDisplay)

@@ -10,6 +10,7 @@
 #include "platform/resources/Product.h"
 #include "platform/scene/Behaviour.h"
 #include "support/Launch.h"
+#include "support/Nginx.h"
 
 namespace ridgerun {
 namespace {
@@ -113,6 +114,23 @@ TEST_F(Web, ABadServerGivesAnErrorAndNoBody) {
         EXPECT_THAT(response.error, HasSubstr(bad.error));
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST_F(Web, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    // It names the right address and is in date: only its signer is unknown.
+    const std::string pem = session.profile() / "server.pem";
+    const std::string sign = fmt::format(
+        "openssl req -x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:P-256 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '{0}' -out '{0}' 2>/dev/null",
+        pem);
+    ASSERT_EQ(std::system(sign.c_str()), 0);
+    const Nginx server{
+        {{"listen 8080;",
+          fmt::format("listen 8080 ssl; ssl_certificate {0}; ssl_certificate_key {0};", pem)}}};
+
+    const web::Response response = web::get(server.address().insert(4, "s") + "/terms.html").finish();
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
 }
 
 TEST_F(Web, WithoutAHostOnlyTheServicesFolderIsServed) {

@@ -2,8 +2,8 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 
 namespace ridgerun {
 namespace {
@@ -29,7 +29,12 @@ void MirrorReflection::describe(Schema<MirrorReflection>& schema) {
         .field("oceanMaterial", &MirrorReflection::oceanMaterial)
         .field("cam", &MirrorReflection::cam)
         .field("enableMirrorReflection", &MirrorReflection::enableMirrorReflection)
-        .field("alpha", &MirrorReflection::alpha);
+        .field("alpha", &MirrorReflection::alpha)
+        .field("_instance", &_instance)
+        .field("m_ReflectionTexture", &m_ReflectionTexture)
+        .field("m_ReflectionCamera", &MirrorReflection::m_ReflectionCamera);
+    describeConstants(schema, {{"m_TextureSize", m_TextureSize}, {"m_ClipPlaneOffset", m_ClipPlaneOffset}});
+    describeReading(schema, "instance", [](MirrorReflection&) { return instance(); });
 }
 
 Ref<MirrorReflection> MirrorReflection::instance() {

@@ -53,7 +53,13 @@ void FrameCount::describe(Schema<FrameCount>& schema) {
     schema.field("directLight", &FrameCount::directLight)
         .field("mirrorReflection", &FrameCount::mirrorReflection)
         .field("oceanMat", &FrameCount::oceanMat)
-        .field("frameCount", &FrameCount::frameCount);
+        .field("frameCount", &FrameCount::frameCount)
+        .field("lastFrameCount", &FrameCount::lastFrameCount)
+        .field("intevalTime", &FrameCount::intevalTime)
+        .field("lightColor", &FrameCount::lightColor)
+        .field("reflectionIntensity", &FrameCount::reflectionIntensity)
+        .field("shoreLineIntensity", &FrameCount::shoreLineIntensity)
+        .field("alpha", &FrameCount::alpha);
 }
 
 void FrameCount::onStart() {
