@@ -63,29 +63,37 @@ struct Worst {
     }
 };
 
-/// Rides every level in one launch.
+/// Goes into every level from the menu in one launch, and then rides each.
 class Tour {
 public:
     Worst loading, firstFrame, medianFrame, slowFrame, simulation;
 
     Tour() {
         launchToMenu(session, script);
-        // Or a prompt would cover the next level's buttons.
-        run(script, "set setting:IsRated true\nset setting:IsFBShared true");
         forEachLevel([this](const Level& level) { visit(level); });
+        forEachLevel([this](const Level& level) { ride(level); });
     }
 
 private:
     void visit(const Level& level) {
+        run(script, "scene 2GlidmorMenu\nwait 1");
+        session.game().show();
         auto start = Clock::now();
         run(script, level.setUp);
         loading.note(millisecondsSince(start), level);
         start = Clock::now();
         session.game().show();
         firstFrame.note(millisecondsSince(start), level);
+    }
+
+    /// In a launch of its own, since a proof ride counts on the game's clock.
+    void ride(const Level& level) {
+        run(script, "relaunch\n" + level.setUp);
+        display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+        session.game().show();
 
         Samples drawn, simulated;
-        start = Clock::now();
+        auto start = Clock::now();
         session.afterFrame = [&] {
             const bool draws = frame::count() % framesPerDrawing == 0;
             if (draws) session.game().show();
