@@ -5,6 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/audio/Audio.h"
 #include "platform/gui/Pass.h"
 #include "platform/input/Events.h"
@@ -80,6 +84,10 @@ void draw(float blend) {
 }  // namespace
 
 Application::Application(Options options) {
+#ifdef __GLIBC__
+    // Left alone, the allocator raises this as it goes, and then never gives a freed mesh or picture back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     launch->options = options;
     try {
         SettingsStore::open(options.dataFolder);

@@ -60,7 +60,9 @@ void Scatter::submit(DrawList& list) {
         return static_cast<int>(std::floor((x - from) / spacing / static_cast<float>(placesPerSlice())));
     };
     const int last = sliceAt(std::min(to, cameraX + reach));
-    for (int number = sliceAt(std::max(from, cameraX - reach)); number <= last; ++number) {
+    const int first = sliceAt(std::max(from, cameraX - reach));
+    std::erase_if(slices, [&](const auto& slice) { return slice.first < first - 1; });
+    for (int number = first; number <= last; ++number) {
         const auto [slice, isNew] = slices.try_emplace(number);
         if (isNew) fill(slice->second, number);
         list.add(slice->second, pose);
