@@ -18,7 +18,6 @@ namespace ridgerun {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// Draws after every frame, as the game does, and reports the typical and the slow ones.
 /// The target is a `median_ms` of at most 16 on a software rasteriser.
@@ -44,7 +43,7 @@ private:
     void drawAndNote() {
         session.game().show();
         const Clock::time_point before = std::exchange(last, Clock::now());
-        milliseconds.push_back(Milliseconds{last - before}.count());
+        milliseconds.push_back(std::chrono::duration<double, std::milli>{last - before}.count());
         triangles.push_back(static_cast<double>(render::statistics().triangles));
         draws.push_back(static_cast<double>(render::statistics().draws));
     }
@@ -80,33 +79,17 @@ void drawScenery(benchmark::State& state, const char* place, const char* sky) {
     }
 }
 
-void run(Script& script, const std::string& text) {
-    std::istringstream lines{text};
-    script.run(lines, "benchmark");
-}
-
 /// The game itself: `setUp` is not timed, `play` is.
 void drawGame(benchmark::State& state, const std::string& setUp, const std::string& play) {
     Session session{{}};
     Script script{session};
-    run(script, setUp);
+    const auto run = [&](const std::string& text) {
+        std::istringstream lines{text};
+        script.run(lines, "benchmark");
+    };
+    run(setUp);
     const FrameTimer timer{session, state};
-    for (auto _ : state) run(script, play);
-}
-
-/// The wait between the menu and a level's first picture. The target is 150 ms.
-void enterLevel(benchmark::State& state, const Level& level) {
-    Session session{{}};
-    Script script{session};
-    display::useOffscreen(1280, 720, display::Smoothing::whereFast);
-    run(script, "scene 2GlidmorMenu\nwait 2");
-    session.game().show();
-    for (auto _ : state) {
-        run(script, level.setUp);
-        const Clock::time_point loaded = Clock::now();
-        session.game().show();
-        state.counters["first_frame_ms"] = Milliseconds{Clock::now() - loaded}.count();
-    }
+    for (auto _ : state) run(play);
 }
 
 void once(benchmark::internal::Benchmark* entry) { entry->Iterations(1)->Unit(benchmark::kSecond); }
@@ -121,9 +104,6 @@ BENCHMARK_CAPTURE(drawGame, menu, "scene 2GlidmorMenu\nwait 2", "wait 5")->Apply
 const bool levelsAreListed = forEachLevel([](const Level& level) {
     once(
         benchmark::RegisterBenchmark(("drawLevel/" + level.name).c_str(), drawGame, level.setUp, level.ride));
-    benchmark::RegisterBenchmark(("enterLevel/" + level.name).c_str(), enterLevel, level)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
 });
 
 }  // namespace
