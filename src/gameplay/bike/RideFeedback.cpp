@@ -28,6 +28,7 @@ void RideFeedback::describe(Schema<RideFeedback>& schema) {
     schema.field("bike", &RideFeedback::bike)
         .field("dirt", &RideFeedback::dirt)
         .field("dust", &RideFeedback::dust)
+        .field("flames", &RideFeedback::flames)
         .field("thump", &RideFeedback::thump)
         .field("pitch", &RideFeedback::pitch);
 }
@@ -36,6 +37,7 @@ void RideFeedback::onUpdate() {
     const bool isRiding = bike->holded == TrialBike::riding;
     tuneEngine(isRiding);
     isRiding && bike->rayHit_back && bike->_vertical > 0 ? dirt->play() : dirt->stop();
+    isRiding && bike->Isbooster ? flames->play() : flames->stop();
     if (isRiding) watchForLanding();
 }
 

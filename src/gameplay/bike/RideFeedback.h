@@ -8,8 +8,8 @@ class AudioSource;
 class ParticleSystem;
 class TrialBike;
 
-/// Lets the player hear and see the bike work: the engine's note, dirt from the driven wheel, and the
-/// thump and dust of a landing. It changes nothing in the ride.
+/// Lets the player hear and see the bike work: the engine's note, dirt from the driven wheel, a boost's
+/// flames, and the thump and dust of a landing. It changes nothing in the ride.
 class RideFeedback final : public Behaviour {
 public:
     static void describe(Schema<RideFeedback>& schema);
@@ -22,6 +22,7 @@ private:
     Ref<TrialBike> bike;
     Ref<ParticleSystem> dirt;
     Ref<ParticleSystem> dust;
+    Ref<ParticleSystem> flames;
     Ref<AudioSource> thump;
 
     float pitch = 1;

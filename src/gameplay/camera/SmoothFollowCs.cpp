@@ -1,5 +1,8 @@
 #include "gameplay/camera/SmoothFollowCs.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gameplay/bike/RBike.h"
 #include "gameplay/run/GameController.h"
 #include "legacy/gameplay3d/Introcam.h"
@@ -43,6 +46,8 @@ void SmoothFollowCs::describe(Schema<SmoothFollowCs>& schema) {
         .field("height", &SmoothFollowCs::height)
         .field("heightDamping", &SmoothFollowCs::heightDamping)
         .field("rotationDamping", &SmoothFollowCs::rotationDamping)
+        .field("lowest", &SmoothFollowCs::lowest)
+        .field("longestGlide", &SmoothFollowCs::longestGlide)
         .field("Fardistance", &SmoothFollowCs::Fardistance)
         .field("Normaldistance", &SmoothFollowCs::Normaldistance)
         .field("Mangle", &SmoothFollowCs::Mangle)
@@ -70,11 +75,14 @@ void SmoothFollowCs::onLateUpdate() {
 
 void SmoothFollowCs::Cam() {
     if (!player || (RBike::obj && RBike::obj->holded == RBike::cameraReleased)) return;
-    const Vec3 target = player->position();
+    Vec3 target = player->position();
+    target.y = std::max(target.y, lowest);
     const float yaw =
         blendAngle(object().euler().y, player->euler().y + angle, rotationDamping * frame::delta());
     Vec3 place = target - turnAbout(yAxis, yaw) * zAxis * distance;
-    place.y = blend(object().position().y, target.y + height, heightDamping * frame::delta());
+    const float fromY = object().position().y;
+    const float toY = target.y + height;
+    place.y = std::abs(toY - fromY) > longestGlide ? toY : blend(fromY, toY, heightDamping * frame::delta());
     object().setPosition(place);
     object().lookAt(target);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/scene/Behaviour.h"
 
 namespace ridgerun {
@@ -26,6 +28,10 @@ public:
     float height = 2;
     float heightDamping = 2;
     float rotationDamping = 3;
+    /// The camera follows its target no deeper than this, and so stays out of the water.
+    float lowest = -std::numeric_limits<float>::infinity();
+    /// A greater difference in height is a bike put down elsewhere: the camera cuts to it.
+    float longestGlide = std::numeric_limits<float>::infinity();
     float Fardistance = 0;
     float Normaldistance = 0;
     float Mangle = 21;  ///< The yaw of the normal view.

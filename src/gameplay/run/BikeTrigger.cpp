@@ -50,7 +50,10 @@ void BikeTrigger::explode() {
 }
 
 void BikeTrigger::collectStar() {
-    if (useUp()) GameController::starsCollected += 1;
+    if (!useUp()) return;
+    GameController::starsCollected += 1;
+    GameEffectsControler::playAt(&GameEffectsControler::stareffparent, object().position() - yAxis);
+    if (SoundManager::obj) SoundManager::obj->PlaySource2Clip(SoundManager::star, 0);
 }
 
 void BikeTrigger::reachSavePoint(const Object& bike) {

@@ -76,7 +76,7 @@ public:
         };
         const bool hasProfile = SettingsStore::has(profileKey);
         if (hasProfile || manner == SignIn::silent) return after(0, [=] { finish(hasProfile); });
-        signInBanner->show("Keep achievements and best scores on this device?", {this, finish});
+        signInBanner->show("Keep your trophies and best scores?", {this, finish});
     }
 
     bool isSignedIn() const override { return signedIn; }
