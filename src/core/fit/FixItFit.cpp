@@ -22,22 +22,24 @@ void FixItFit::describe(Schema<FixItFit>& schema) {
         .operation("xfun", &FixItFit::xfun)
         .operation("xdashfun", &FixItFit::xdashfun)
         .operation("ydashfun", &FixItFit::ydashfun)
-        .operation("zfun", &FixItFit::zfun);
-}
-
-void FixItFit::fitBy(TextureFit& factors, ScreenTexture& texture) {
-    Vec2 size = display::size();
-    Vec2 half = glm::trunc(size / 2.0f);
-    if (texture.object().tag != "bg") {
-        size = factors.fit(texture.pixelInset.size(), smallestScreen, size.x);
-        half = size / 2.0f;
-    }
-    texture.pixelInset = {-half.x, -half.y, size.x, size.y};
+        .operation("zfun", &FixItFit::zfun)
+        .operation("buttoncalculations", &FixItFit::calculate)
+        .operation("resolutionIndependent", &FixItFit::resolutionIndependent);
 }
 
 void FixItFit::onStart() {
     allscreens = object().allInTree<ScreenTexture>();
-    for (const auto& texture : allscreens) fitBy(*this, *texture);
+    resolutionIndependent();
+}
+
+void FixItFit::resolutionIndependent() {
+    const Vec2 screen = display::size();
+    for (const auto& texture : allscreens) {
+        const bool fills = texture->object().tag == "bg";
+        const Vec2 size = fills ? screen : fit(texture->pixelInset.size(), smallestScreen, screen.x);
+        const Vec2 half = fills ? glm::trunc(size / 2.0f) : size / 2.0f;
+        texture->pixelInset = {-half.x, -half.y, size.x, size.y};
+    }
 }
 
 }  // namespace ridgerun

@@ -2,6 +2,7 @@
 
 #include "editor/pages/LevelLists.h"
 #include "editor/store/LevelParser.h"
+#include "menus/older/Menu.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Picture.h"
@@ -45,9 +46,11 @@ void prevCreated::showPublished(bool isPublished) {
 void prevCreated::PlayLevel() {
     log::debug("playlevel{}", levelName);
     LevelParser::mee->getLevelDataAt(levelName, false);
+    Menu::leaveLevelLists();
 }
 
 void prevCreated::EditLevel() {
+    Menu::leaveLevelLists();
     overwriteLevelName = levelName;
     lvledit = true;
     LevelParser::mee->getLevelDataAt(levelName, true);

@@ -1,6 +1,7 @@
 #include "editor/pages/prevDonloaded.h"
 
 #include "editor/store/LevelParser.h"
+#include "menus/older/Menu.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Describe.h"
@@ -32,6 +33,7 @@ void prevDonloaded::onStart() {
 
 void prevDonloaded::PlayDLoadedLevel() {
     log::debug("playlevel{}", levelName);
+    Menu::leaveLevelLists();
     LevelParser::mee->getLevelDataAt(levelName, false);
     playactive = false;
 }

@@ -24,38 +24,50 @@ constexpr float shortestJump = 0.45f;
 
 }  // namespace
 
-void RideFeedback::describe(Schema<RideFeedback>& schema) {
-    schema.field("bike", &RideFeedback::bike)
-        .field("dirt", &RideFeedback::dirt)
-        .field("dust", &RideFeedback::dust)
-        .field("flames", &RideFeedback::flames)
-        .field("thump", &RideFeedback::thump)
-        .field("pitch", &RideFeedback::pitch);
+void BikeFeedback::describe(Schema<BikeFeedback>& schema) {
+    schema.field("dust", &BikeFeedback::dust)
+        .field("thump", &BikeFeedback::thump)
+        .field("pitch", &BikeFeedback::pitch);
 }
 
-void RideFeedback::onUpdate() {
-    const bool isRiding = bike->holded == TrialBike::riding;
-    tuneEngine(isRiding);
-    isRiding && bike->rayHit_back && bike->_vertical > 0 ? dirt->play() : dirt->stop();
-    isRiding && bike->Isbooster ? flames->play() : flames->stop();
-    if (isRiding) watchForLanding();
+void BikeFeedback::respondTo(const Motion& motion) {
+    tuneEngine(motion);
+    watchForLanding(motion);
 }
 
-void RideFeedback::tuneEngine(bool isRiding) {
-    const float rev = std::abs(bike->_vertical) * (throttlePitch + (bike->rayHit_back ? 0 : freeWheelPitch));
-    const float wanted =
-        idlePitch + (isRiding ? rev + glm::length(bike->body->velocity()) * pitchPerSpeed : 0);
-    pitch = blend(pitch, wanted, revRate * frame::delta());
+void BikeFeedback::idle() { tuneEngine({}); }
+
+void BikeFeedback::tuneEngine(const Motion& motion) {
+    const float rev = motion.throttle * (throttlePitch + (motion.rearIsDown ? 0 : freeWheelPitch));
+    pitch = blend(pitch, idlePitch + rev + motion.speed * pitchPerSpeed, revRate * frame::delta());
     if (SoundManager::obj) SoundManager::obj->setPitch(pitch);
 }
 
-void RideFeedback::watchForLanding() {
-    if (!bike->rayHit_back && !bike->rayHit_front) {
+void BikeFeedback::watchForLanding(const Motion& motion) {
+    if (!motion.rearIsDown && !motion.frontIsDown) {
         secondsInAir += frame::delta();
     } else if (std::exchange(secondsInAir, 0) > shortestJump) {
         dust->play();
         if (!SoundManager::ismutesound) thump->play();
     }
+}
+
+void RideFeedback::describe(Schema<RideFeedback>& schema) {
+    schema.inherit<BikeFeedback>()
+        .field("bike", &RideFeedback::bike)
+        .field("dirt", &RideFeedback::dirt)
+        .field("flames", &RideFeedback::flames);
+}
+
+void RideFeedback::onUpdate() {
+    const bool isRiding = bike->holded == TrialBike::riding;
+    isRiding && bike->rayHit_back && bike->_vertical > 0 ? dirt->play() : dirt->stop();
+    isRiding && bike->Isbooster ? flames->play() : flames->stop();
+    if (!isRiding) return idle();
+    respondTo({.throttle = std::abs(bike->_vertical),
+               .speed = glm::length(bike->body->velocity()),
+               .rearIsDown = static_cast<bool>(bike->rayHit_back),
+               .frontIsDown = static_cast<bool>(bike->rayHit_front)});
 }
 
 }  // namespace ridgerun

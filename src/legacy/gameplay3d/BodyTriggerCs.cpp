@@ -49,7 +49,9 @@ void BodyTriggerCs::describe(Schema<BodyTriggerCs>& schema) {
         .field("Islevelcompleted", &Islevelcompleted)
         .operation("Levelcomplete", &BodyTriggerCs::Levelcomplete)
         .operation("Dailymodecompleted", &BodyTriggerCs::Dailymodecompleted)
-        .operation("Downloadedlevel", &BodyTriggerCs::Downloadedlevel);
+        .operation("Downloadedlevel", &BodyTriggerCs::Downloadedlevel)
+        .field("mee", &mee)
+        .operation("clickcontrol", &BodyTriggerCs::clickcontrol);
 }
 
 void BodyTriggerCs::onStart() {

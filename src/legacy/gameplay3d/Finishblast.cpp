@@ -3,15 +3,14 @@
 #include "legacy/gameplay3d/BodyTriggerCs.h"
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
 #include "legacy/gameplay3d/OlderLevel.h"
+#include "legacy/screens/OlderScreen.h"
 #include "menus/older/Menu.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
 
 const Registration<Finishblast> registration{"Finishblast"};
-
-constexpr int lastLevel = 13;
 
 void fireVolley(const Object& spots) {
     olderLevel::spawnAtChildren(Template::load("FireworksEffect"), spots, 2);
@@ -24,7 +23,10 @@ void Finishblast::describe(Schema<Finishblast>& schema) {
         .field("blastobj", &Finishblast::blastobj)
         .field("blastobj2", &Finishblast::blastobj2)
         .operation("lvlcomplete", &Finishblast::lvlcomplete)
-        .operation("checklevelcomplete", &Finishblast::checklevelcomplete);
+        .operation("checklevelcomplete", &Finishblast::checklevelcomplete)
+        .field("Targetobject", &Finishblast::Targetobject)
+        .operation("waitforblast", &Finishblast::waitforblast);
+    describeIdle(schema, {"Stoprecording"});
 }
 
 void Finishblast::onStart() {
@@ -52,7 +54,7 @@ Routine Finishblast::waitforblast() {
 }
 
 void Finishblast::checklevelcomplete() {
-    scene::load(Menu::Levelnumber == lastLevel ? "Gamewin" : "NewLevelComplete");
+    scene::load(Menu::Levelnumber == olderScreen::levelCount ? "Gamewin" : "NewLevelComplete");
 }
 
 void Finishblast::lvlcomplete() {

@@ -29,7 +29,11 @@ void beginRide() {
 }  // namespace
 
 void Introcam::describe(Schema<Introcam>& schema) {
-    schema.inherit<WaypointMover>().field("isskiped", &isskiped).field("nowstart", &nowstart);
+    schema.inherit<WaypointMover>()
+        .field("isskiped", &isskiped)
+        .field("nowstart", &nowstart)
+        .operation("Createplayer", &Introcam::Createplayer)
+        .operation("clickcontrol", &Introcam::clickcontrol);
 }
 
 void Introcam::onStart() {

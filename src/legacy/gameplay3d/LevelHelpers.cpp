@@ -1,13 +1,11 @@
-// Small components of the older scenes that no other code refers to.
+// Small components of the older levels that no other code refers to.
 
 #include "gameplay/camera/SmoothFollowCs.h"
 #include "legacy/gameplay3d/BodyTriggerCs.h"
 #include "legacy/gameplay3d/Leveltarget.h"
 #include "legacy/gameplay3d/OlderLevel.h"
-#include "platform/gui/ScreenTexture.h"
-#include "platform/input/Input.h"
-#include "platform/scene/Binding.h"
 #include "platform/scene/Schema.h"
+#include "platform/tween/Tween.h"
 
 namespace ridgerun {
 namespace {
@@ -25,13 +23,31 @@ class TimerScript final : public Behaviour {
     }
 };
 
-/// A trigger inside which the camera draws back, so that the landing of a high jump can be seen.
+/// A trigger inside which the camera draws back, so that what lies ahead can be seen.
 class FarViewZone final : public Behaviour {
+public:
+    static void describe(Schema<FarViewZone>& schema) { schema.field("drop", &FarViewZone::drop); }
+
+private:
+    void onStart() override {
+        lens = scene::find("Main Camera");
+        lensHeight = lens->localPosition().y;
+    }
     void onTriggerEnter3D(const Contact& contact) override { setFarView(contact, true); }
     void onTriggerExit3D(const Contact& contact) override { setFarView(contact, false); }
-    static void setFarView(const Contact& contact, bool on) {
-        if (contact.other.tag == "Frontwheel") SmoothFollowCs::mee->Islongview = on;
+
+    void setFarView(const Contact& contact, bool on) {
+        if (contact.other.tag != "Frontwheel") return;
+        SmoothFollowCs& follower = *SmoothFollowCs::mee;
+        (drop > 0 ? follower.Islongview2 : follower.Islongview) = on;
+        tween::moveTo(lens, {.y = on ? lensHeight - drop : lensHeight},
+                      {.time = 2.5f, .ease = Ease::easeInOutQuad, .local = true});
     }
+
+    float drop =
+        0;  ///< For a high leap: the camera goes further back and this much lower, to show the landing.
+    Ref<Object> lens;
+    float lensHeight = 0;
 };
 
 /// A trigger whose object stands at the surface of the water, and which splashes where the rider goes in.
@@ -43,24 +59,10 @@ class SplashZone final : public Behaviour {
     }
 };
 
-/// Lets a screen texture that no behaviour hit-tests run a binding.
-class ScreenButton final : public Behaviour {
-public:
-    static void describe(Schema<ScreenButton>& schema) { schema.field("onClick", &ScreenButton::onClick); }
-
-private:
-    void onUpdate() override {
-        if (input::pointerPressed() && object().get<ScreenTexture>()->hitTest(input::pointer())) onClick();
-    }
-
-    Binding onClick;
-};
-
 const Registration<Scalecontrols> scaleControls{"Scalecontrols"};
 const Registration<TimerScript> timerScript{"TimerScript"};
 const Registration<FarViewZone> farViewZone{"FarViewZone"};
 const Registration<SplashZone> splashZone{"SplashZone"};
-const Registration<ScreenButton> screenButton{"ScreenButton"};
 
 }  // namespace
 }  // namespace ridgerun

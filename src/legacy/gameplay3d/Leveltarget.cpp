@@ -15,7 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/sprites/Font.h"
 #include "platform/time/Frame.h"
 #include "platform/tween/Tween.h"
@@ -101,7 +101,14 @@ void Leveltarget::describe(Schema<Leveltarget>& schema) {
         .field("myStyle", &Leveltarget::myStyle)
         .operation("ResetTimer", &ResetTimer)
         .operation("Changeclip", &Leveltarget::Changeclip)
-        .operation("Pause", &Leveltarget::Pause);
+        .operation("Pause", &Leveltarget::Pause)
+        .field("Levelfailobj", &Levelfailobj)
+        .field("pausetex", &Leveltarget::pausetex)
+        .field("style", &Leveltarget::style)
+        .operation("clickcontrol", &Leveltarget::clickcontrol);
+    describeReading(schema, "myFont", [](Leveltarget& self) { return self.myStyle.font; });
+    describeReading(schema, "displayMinutes", [](auto&) { return std::abs(*roundedRestSeconds) / 60; });
+    describeReading(schema, "displaySeconds", [](auto&) { return std::abs(*roundedRestSeconds) % 60; });
 }
 
 void Leveltarget::ResetTimer() { startTime = frame::time(); }

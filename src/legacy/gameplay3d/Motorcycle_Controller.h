@@ -33,6 +33,8 @@ public:
     Ref<Body3D> body;  ///< The frame.
 
 private:
+    friend class OlderRideFeedback;
+
     void onStart() override;
     void onUpdate() override;
     void onPhysicsStep() override;

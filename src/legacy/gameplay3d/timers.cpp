@@ -1,10 +1,6 @@
 #include "legacy/gameplay3d/timers.h"
 
-#include <cmath>
-
-#include "platform/gui/ScreenText.h"
-#include "platform/render/Display.h"
-#include "platform/scene/Scene.h"
+#include "legacy/screens/OlderScreen.h"
 #include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
 
@@ -18,12 +14,13 @@ void timers::describe(Schema<timers>& schema) {
         .field("sec", &timers::sec)
         .field("min", &timers::min)
         .field("hou", &timers::hou)
-        .field("timedis", &timers::timedis);
+        .field("timedis", &timers::timedis)
+        .field("displaytimer", &displaytimer);
 }
 
 void timers::onStart() {
-    displaytimer = scene::find("CountDowntimer")->get<ScreenText>();
-    displaytimer->size = std::floor(display::size().x / 60);
+    displaytimer = olderScreen::text("CountDowntimer");
+    displaytimer->size = olderScreen::fontSize(60);
 }
 
 void timers::onUpdate() {

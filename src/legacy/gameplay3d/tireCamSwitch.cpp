@@ -32,7 +32,11 @@ void tireCamSwitch::describe(Schema<tireCamSwitch>& schema) {
         .field("bombblasted", &bombblasted)
         .field("objex", &objex)
         .field("savedPoint", &savedPoint)
-        .field("bikeposNew", &bikeposNew);
+        .field("bikeposNew", &bikeposNew)
+        .field("obj", &tireCamSwitch::obj)
+        .field("boostValue", &tireCamSwitch::boostValue)
+        .operation("delayToBooster", &tireCamSwitch::delayToBooster)
+        .operation("bombblasted_a", &tireCamSwitch::bombblasted_a);
 }
 
 void tireCamSwitch::onStart() {

@@ -18,7 +18,9 @@ void triggercheck::describe(Schema<triggercheck>& schema) {
         .field("istriggered", &istriggered)
         .field("islongview", &islongview)
         .field("isground", &isground)
-        .operation("Gotolevel1", &triggercheck::Gotolevel1);
+        .operation("Gotolevel1", &triggercheck::Gotolevel1)
+        .operation("waitactivetrigger", &triggercheck::waitactivetrigger)
+        .operation("waitforlongcam", &triggercheck::waitforlongcam);
 }
 
 void triggercheck::onStart() {

@@ -20,7 +20,16 @@ void dress(const Object& part, std::string_view family, int number) {
 }  // namespace
 
 void Helmetchange::describe(Schema<Helmetchange>& schema) {
-    schema.field("Jersey", &Helmetchange::Jersey).field("Paint", &Helmetchange::Paint);
+    schema.field("Jersey", &Helmetchange::Jersey)
+        .field("Paint", &Helmetchange::Paint)
+        .operation("Changehelmettexture", &Helmetchange::Changehelmettexture)
+        .operation("Changejersytexture", &Helmetchange::Changejersytexture)
+        .operation("Changepainttexture", &Helmetchange::Changepainttexture)
+        .operation("Changepacktexture", &Helmetchange::Changepacktexture)
+        .operation("Viewhelmettexture", &Helmetchange::Viewhelmettexture)
+        .operation("Viewjersytexture", &Helmetchange::Viewjersytexture)
+        .operation("Viewpainttexture", &Helmetchange::Viewpainttexture)
+        .operation("Viewpacktexture", &Helmetchange::Viewpacktexture);
 }
 
 void Helmetchange::onStart() {

@@ -20,7 +20,11 @@ constexpr float normalSlideSeconds = 3;
 }  // namespace
 
 void Level_User::describe(Schema<Level_User>& schema) {
-    schema.inherit<ResultScreen>().field("count", &count).field("Isdailychallenge", &Isdailychallenge);
+    schema.inherit<ResultScreen>()
+        .field("count", &count)
+        .field("Isdailychallenge", &Isdailychallenge)
+        .field("DailychallengeGui", &Level_User::DailychallengeGui)
+        .field("TimeGui", &Level_User::TimeGui);
 }
 
 void Level_User::onStart() {

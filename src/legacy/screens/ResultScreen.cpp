@@ -49,7 +49,17 @@ Mat4 squeezeToScreen() {
 void ResultScreen::describe(Schema<ResultScreen>& schema) {
     schema.field("nowclick", &ResultScreen::nowclick)
         .field("Textfont", &ResultScreen::Textfont)
-        .field("timebonus", &ResultScreen::timebonus);
+        .field("timebonus", &ResultScreen::timebonus)
+        .field("cashtoassign", &ResultScreen::cashtoassign)
+        .field("FbGui", &ResultScreen::FbGui)
+        .field("LevelboxGui", &ResultScreen::LevelboxGui)
+        .field("LevelscoreGui", &ResultScreen::LevelscoreGui)
+        .field("FlipscoreGui", &ResultScreen::FlipscoreGui)
+        .field("TimebonusGui", &ResultScreen::TimebonusGui)
+        .field("TotalscoreGui", &ResultScreen::TotalscoreGui)
+        .field("w", &ResultScreen::w)
+        .operation("Now", &ResultScreen::Now)
+        .operation("clickcontrol", &ResultScreen::clickcontrol);
 }
 
 int ResultScreen::secondsRidden() { return std::abs(Leveltarget::roundedRestSeconds); }
@@ -71,6 +81,7 @@ void ResultScreen::present() {
 
     timebonus = timeBonus();
     cash::creditRun(total());
+    cashtoassign = cash::balance();
     showScores();
     logScoring();
 
@@ -101,7 +112,7 @@ void ResultScreen::bringInReplay() { moveIn("Replay", {.y = 0}, 2.5f, 0.5f); }
 void ResultScreen::showScores() {
     const std::pair<const char*, int> lines[]{
         {"Scorelevel", levelScore()}, {"Flipsscore", flipScore()}, {"Timebonus", timebonus},
-        {"Totallevelscore", total()}, {"Cash", cash::balance()},
+        {"Totallevelscore", total()}, {"Cash", cashtoassign},
     };
     for (const auto& [name, value] : lines) {
         ScreenText& line = olderScreen::text(name);

@@ -73,6 +73,7 @@ private:
     bool nowclick = false;
     std::shared_ptr<Font> Textfont;
     int timebonus = 0;
+    int cashtoassign = 0;  ///< The wallet after the payment.
     Rect FbGui, LevelboxGui, LevelscoreGui, FlipscoreGui, TimebonusGui;
     float w = 0;  ///< The screen's width at the start.
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/input/Input.h"
 #include "platform/scene/Behaviour.h"
 
 namespace ridgerun {
@@ -9,13 +8,13 @@ namespace ridgerun {
 /// buttons.
 class TapPage : public Behaviour {
 public:
+    static void describe(Schema<TapPage>& schema);
+
     /// In pixels from the bottom left. Every button under the point acts.
     virtual void BtnClicks(Vec2 position) = 0;
 
 protected:
-    void onUpdate() override {
-        if (input::pointerPressed()) BtnClicks(input::pointer());
-    }
+    void onUpdate() override;
 };
 
 }  // namespace ridgerun

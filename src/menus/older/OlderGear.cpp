@@ -1,35 +1,27 @@
 #include "menus/older/OlderGear.h"
 
-#include <array>
-
 #include "core/gameEnum.h"
+#include "menus/older/PriceInfo.h"
+#include "platform/base/Log.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace ridgerun::olderGear {
 namespace {
 
-using Prices = std::array<int, itemCount>;
-
-constexpr Prices bikecost{500, 15000, 25000, 40000, 50000, 100000, 120000, 180000, 200000};
-constexpr Prices helmetcost{500, 200, 400, 600, 1000, 1200, 1500, 2200, 2800};
-constexpr Prices jacketcost{500, 300, 500, 800, 1200, 1500, 1800, 3000, 4000};
-constexpr Prices packcost{1000, 15600, 26000, 41600, 53000, 104000, 124000, 186000, 208000};
-constexpr Prices trousercost = jacketcost;
-
 struct Category {
     std::string_view name;
     std::string_view button;
     std::string_view key;
-    Prices prices;
+    PricesDetals prices;
 };
 
 /// By `Gear`.
 constexpr Category categories[]{
-    {"Bike", "Bike", gameEnum::Bikesunlocked, bikecost},
-    {"Helmet", "Helmet", gameEnum::Helmetsunlocked, helmetcost},
-    {"Jersey", "Jacket", gameEnum::Jerseyunlocked, jacketcost},
-    {"Pack", "Pack", gameEnum::Packsunlocked, packcost},
-    {"Trouser", "Paint", gameEnum::Trouserunlocked, trousercost},
+    {"Bike", "Bike", gameEnum::Bikesunlocked, PriceInfo::bikecost},
+    {"Helmet", "Helmet", gameEnum::Helmetsunlocked, PriceInfo::helmetcost},
+    {"Jersey", "Jacket", gameEnum::Jerseyunlocked, PriceInfo::jacketcost},
+    {"Pack", "Pack", gameEnum::Packsunlocked, PriceInfo::packcost},
+    {"Trouser", "Paint", gameEnum::Trouserunlocked, PriceInfo::trousercost},
 };
 
 const Category& categoryOf(Gear gear) { return categories[static_cast<std::size_t>(gear)]; }
@@ -39,11 +31,18 @@ std::size_t slotOf(int number) { return static_cast<std::size_t>(number - 1); }
 
 std::string_view nameOf(Gear gear) { return categoryOf(gear).name; }
 
+Gear kindNamed(std::string_view name) {
+    for (const Gear gear : kinds) {
+        if (nameOf(gear) == name) return gear;
+    }
+    throw Fault{"The older shop sells no \"{}\"", name};
+}
+
 std::string buttonOf(Gear gear, int number) {
     return std::string{categoryOf(gear).button} + std::to_string(number);
 }
 
-int priceOf(Gear gear, int number) { return categoryOf(gear).prices.at(slotOf(number)); }
+int priceOf(Gear gear, int number) { return categoryOf(gear).prices.at(static_cast<std::size_t>(number)); }
 
 std::string unlockString(Gear gear) {
     std::string marks = SettingsStore::getString(categoryOf(gear).key);

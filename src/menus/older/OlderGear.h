@@ -15,6 +15,8 @@ constexpr Gear kinds[]{Gear::bike, Gear::helmet, Gear::jersey, Gear::pack, Gear:
 constexpr int itemCount = 9;
 
 std::string_view nameOf(Gear gear);
+/// Throws a `Fault` if there is none.
+Gear kindNamed(std::string_view name);
 /// The name of the item's button.
 std::string buttonOf(Gear gear, int number);
 int priceOf(Gear gear, int number);

@@ -9,7 +9,8 @@ template <class Shop>
 class OlderRecord : public OlderShop {
 public:
     static void describe(Schema<OlderRecord>& schema) {
-        schema.field("bikenumber", &bikenumber)
+        schema.template inherit<OlderShop>()
+            .field("bikenumber", &bikenumber)
             .field("helmetcount", &helmetcount)
             .field("jerseycount", &jerseycount)
             .field("packcount", &packcount)
@@ -24,7 +25,9 @@ public:
             .field("lvldistance", &lvldistance)
             .field("Isdialymode", &Isdialymode)
             .field("islevelcomplete", &islevelcomplete)
-            .field("Iscreatenew", &Iscreatenew);
+            .field("Iscreatenew", &Iscreatenew)
+            .field("InCrateLvl", &InCrateLvl)
+            .field("InDownloadLvl", &InDownloadLvl);
     }
 
     static inline PerLaunch<int> bikenumber;  ///< This and the next four are being viewed; "paint" is pants.
@@ -43,6 +46,13 @@ public:
     static inline PerLaunch<bool> Isdialymode;      ///< The older daily challenge is being played.
     static inline PerLaunch<bool> islevelcomplete;  ///< The menu is to open on its level page.
     static inline PerLaunch<bool> Iscreatenew;
+    static inline PerLaunch<bool> InCrateLvl;
+    static inline PerLaunch<bool> InDownloadLvl;
+
+    static void leaveLevelLists() {
+        InCrateLvl = false;
+        InDownloadLvl = false;
+    }
 
 protected:
     using OlderShop::OlderShop;
@@ -62,6 +72,7 @@ private:
     void clearModes() final {
         Isdialymode = false;
         Iscreatenew = false;
+        leaveLevelLists();
         skyboxnumber = -1;
     }
 };

@@ -9,10 +9,12 @@
 #include "legacy/screens/OlderScreen.h"
 #include "legacy/screens/biketexturechange.h"
 #include "legacy/screens/menu/Menu_Pello.h"
+#include "menus/older/PriceInfo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Schema.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/tween/Tween.h"
 
@@ -23,6 +25,7 @@ using olderScreen::isHit;
 using olderScreen::named;
 
 constexpr std::string_view saleTexture = "Buy";
+constexpr std::string_view noCash = "NO CASH";
 
 /// How the showroom's rider puts on a kind of gear.
 struct Dressing {
@@ -58,6 +61,21 @@ void swapBike() {
 std::string levelButton(int level) { return fmt::format("Level{}", level); }
 
 }  // namespace
+
+void OlderShop::describe(Schema<OlderShop>& schema) {
+    schema.inherit<PriceInfo>()
+        .field("Cost", &OlderShop::Cost)
+        .field("Earnedcash", &OlderShop::Earnedcash)
+        .field("Buy", &OlderShop::Buy)
+        .field("Upgradename", &OlderShop::Upgradename)
+        .field("checkstatusnumber", &OlderShop::checkstatusnumber)
+        .field("costupgrade", &OlderShop::costupgrade)
+        .field("ispurchased", &OlderShop::ispurchased)
+        .operation("Checkgameenums", &Checkgameenums)
+        .operation("Checklocks", &OlderShop::Checklocks)
+        .operation("Checkstatus", &OlderShop::Checkstatus)
+        .operation("clickcontrol", &OlderShop::clickcontrol);
+}
 
 void OlderShop::onStart() {
     MainView::nowinTestMode = false;
@@ -129,7 +147,7 @@ void OlderShop::clickcontrol(Vec2 pos) {
             if (isHit(olderGear::buttonOf(gear, number), pos)) view(gear, number);
         }
     }
-    if (Buy->hitTest(pos) && isOnSale()) Checkstatus(Upgradename, checkstatusnumber);
+    if (Buy->hitTest(pos)) buy();
 }
 
 void OlderShop::pickLevel(int level) {
@@ -146,7 +164,8 @@ void OlderShop::bringInOffer(Ease ease, float cardDelay) {
 }
 
 void OlderShop::view(Gear gear, int number) {
-    Upgradename = gear;
+    ispurchased = false;
+    Upgradename = olderGear::nameOf(gear);
     preview(gear, number);
     onViewed(gear, number);
 
@@ -178,25 +197,28 @@ void OlderShop::clearOffer() {
     Buy->texture = Texture::load("Available");
 }
 
-// The upgrade page withdraws an offer by changing the button's picture. The first item is never sold.
-bool OlderShop::isOnSale() const {
-    return checkstatusnumber >= 2 && Buy->texture == Texture::load(saleTexture);
+void OlderShop::buy() {
+    // The first item is never sold, and the upgrade page withdraws an offer by changing the button's picture.
+    if (checkstatusnumber < 2 || ispurchased || Buy->texture != Texture::load(saleTexture)) return;
+    if (Cost->text != noCash) costupgrade = parsed<int>(Cost->text);
+    if (costupgrade > 0) Checkstatus(checkstatusnumber, costupgrade, Upgradename);
 }
 
-void OlderShop::Checkstatus(Gear gear, int number) {
-    const int price = olderGear::priceOf(gear, number);
-    if (!cash::spend(price)) {
-        Cost->text = "NO CASH";
+void OlderShop::Checkstatus(int Upgradenumber, int upgradecost, std::string_view nameofupgrade) {
+    const Gear gear = olderGear::kindNamed(nameofupgrade);
+    if (!cash::spend(upgradecost)) {
+        Cost->text = noCash;
         return;
     }
-    log::debug("num and cost{} {}name {}", number, price, olderGear::nameOf(gear));
+    ispurchased = true;
+    log::debug("num and cost{} {}name {}", Upgradenumber, upgradecost, nameofupgrade);
     Earnedcash->text = std::to_string(cash::balance());
 
-    olderGear::grant(gear, number);
-    choiceOf(gear).equipped = number;
+    olderGear::grant(gear, Upgradenumber);
+    choiceOf(gear).equipped = Upgradenumber;
     if (gear == Gear::bike) biketexturechange::isbikeclicked = true;
     dressRider(gear, &Dressing::bought);
-    onBought(gear, number);
+    onBought(gear, Upgradenumber);
 
     clearOffer();
     Checklocks();

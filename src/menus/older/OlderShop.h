@@ -12,6 +12,8 @@ class ScreenTexture;
 /// The level buttons and the gear shop of the older menu, paid from the older wallet.
 class OlderShop : public Behaviour {
 public:
+    static void describe(Schema<OlderShop>& schema);
+
     /// A press, in pixels from the bottom left.
     void clickcontrol(Vec2 pos);
 
@@ -56,15 +58,17 @@ private:
     void view(Gear gear, int number);
     void preview(Gear gear, int number);
     void clearOffer();
-    bool isOnSale() const;
-    void Checkstatus(Gear gear, int number);
+    void buy();
+    void Checkstatus(int Upgradenumber, int upgradecost, std::string_view nameofupgrade);
 
     const Rules rules;
     Ref<ScreenText> Cost;
     Ref<ScreenText> Earnedcash;
     Ref<ScreenTexture> Buy;
-    Gear Upgradename = Gear::bike;  ///< The kind of the item that was viewed last.
-    int checkstatusnumber = 0;      ///< The locked item that was viewed last; 0 once it is bought.
+    std::string Upgradename;    ///< The kind of the item that was viewed last.
+    int checkstatusnumber = 0;  ///< The locked item that was viewed last; 0 once it is bought.
+    int costupgrade = 0;        ///< The price last read from `Cost`.
+    bool ispurchased = false;   ///< The item in view was just bought.
 };
 
 }  // namespace ridgerun

@@ -27,6 +27,7 @@ constexpr float shadowDrop = 0.025f;
 
 void ScreenTexture::describe(Schema<ScreenTexture>& schema) {
     schema.field("texture", &ScreenTexture::texture)
+        .field("fit", &ScreenTexture::fit)
         .field("color", &ScreenTexture::color)
         .field("pixelInset", &ScreenTexture::pixelInset)
         .field("scaled", &ScreenTexture::scaled)
@@ -50,7 +51,11 @@ void ScreenTexture::draw(SpriteBatch& batch) const {
     if (seen.width <= 0 || seen.height <= 0) return;
     const bool pressed = control && input::pointerHeld() && rect.contains(input::pointer());
     batch.pen.tint = pressed ? color * pressedTint : color;
-    if (texture) paint::picture(batch, *texture, {rect});
+    if (texture) {
+        const bool covers = fit == PictureFit::cover;
+        const Rect whole = fit == PictureFit::stretch ? rect : paint::fitted(texture->size(), rect, covers);
+        paint::picture(batch, *texture, {whole, covers ? rect : whole});
+    }
 
     // The icon and the caption stand side by side in the middle.
     const float icon = glyph.empty() ? 0 : iconSize * std::min(rect.width, rect.height);

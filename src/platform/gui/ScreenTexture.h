@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gui/ScreenElement.h"
+#include "platform/sprites/PictureFit.h"
 
 namespace ridgerun {
 
@@ -18,6 +19,7 @@ public:
     void draw(SpriteBatch& batch) const override;
 
     std::shared_ptr<Texture> texture;
+    PictureFit fit = PictureFit::stretch;
     Rect pixelInset{};  ///< The rectangle, from the object's position; y upwards.
     /// Lets the object's scale widen the rectangle about its middle, in fractions of the screen.
     bool scaled = false;

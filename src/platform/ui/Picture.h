@@ -3,18 +3,12 @@
 #include <memory>
 
 #include "platform/sprites/Looks.h"
+#include "platform/sprites/PictureFit.h"
 #include "platform/ui/Graphic.h"
 
 namespace ridgerun {
 
 class Texture;
-
-enum class PictureFit {
-    stretch,
-    inside,  ///< All of it, in proportion.
-    cover,   ///< Fills the area in proportion; what sticks out is cut off.
-};
-constexpr std::string_view namesOf(PictureFit) { return "stretch inside cover"; }
 
 /// An image. Without a texture it draws nothing.
 class Picture final : public Graphic {

@@ -14,7 +14,12 @@ constexpr float secondsDown = 6.3f;
 }  // namespace
 
 void Bridge::describe(Schema<Bridge>& schema) {
-    schema.field("effect", &Bridge::effect).field("Blast", &Bridge::Blast);
+    schema.field("effect", &Bridge::effect)
+        .field("Blast", &Bridge::Blast)
+        .field("startpos", &Bridge::startpos)
+        .field("effectpos", &Bridge::effectpos)
+        .field("startrot", &Bridge::startrot)
+        .operation("waitforblast", &Bridge::waitforblast);
 }
 
 void Bridge::onStart() {

@@ -19,6 +19,10 @@ void enabellift::onCollisionEnter3D(const Contact& contact) {
     object().parent()->get<Loopmove>()->setEnabled(true);
 }
 
+void Disablelift::describe(Schema<Disablelift>& schema) {
+    schema.field("startpos", &Disablelift::startpos).operation("waitforreset", &Disablelift::waitforreset);
+}
+
 void Disablelift::onCollisionExit3D(const Contact& contact) {
     if (contact.other.layer == olderLevel::bikeLayer) run(waitforreset());
 }

@@ -17,6 +17,10 @@ private:
 
 /// On the deck of a lift: puts its parent back ten seconds after the bike has left it.
 class Disablelift final : public Behaviour {
+public:
+    static void describe(Schema<Disablelift>& schema);
+
+private:
     void onStart() override { startpos = object().parent()->position(); }
     void onCollisionExit3D(const Contact& contact) override;
     Routine waitforreset();

@@ -1,6 +1,6 @@
 #include "legacy/gameplay3d/traps/Loopmove.h"
 
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
@@ -9,7 +9,10 @@ const Registration<Loopmove> registration{"Loopmove"};
 
 }  // namespace
 
-void Loopmove::describe(Schema<Loopmove>& schema) { schema.inherit<WaypointMover>().field("isend", &isend); }
+void Loopmove::describe(Schema<Loopmove>& schema) {
+    schema.inherit<WaypointMover>().field("isend", &isend);
+    describeConstants(schema, {{"count", 0}});
+}
 
 void Loopmove::onStart() {
     isend = false;

@@ -17,13 +17,19 @@ void Pend::describe(Schema<Pend>& schema) {
         .field("speed", &Pend::speed)
         .field("factor", &Pend::factor)
         .field("Angles", &Pend::Angles)
-        .field("pendTrigger", &Pend::pendTrigger);
+        .field("pendTrigger", &Pend::pendTrigger)
+        .field("qStart", &Pend::qStart)
+        .field("qEnd", &Pend::qEnd);
+}
+
+void Pend::onStart() {
+    qStart = turnAbout(Angles, angle);
+    qEnd = turnAbout(Angles, -angle);
 }
 
 void Pend::onUpdate() {
     if (pendTrigger && !pendulumTrigger::canMovePend) return;
     const float weight = clamp01((glm::sin(frame::time() * speed) * factor + 1) / 2);
-    const Quat qStart = turnAbout(Angles, angle), qEnd = turnAbout(Angles, -angle);
     object().setRotation(glm::normalize(qStart * (1 - weight) + qEnd * weight));
 }
 

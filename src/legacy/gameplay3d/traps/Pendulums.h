@@ -10,6 +10,7 @@ public:
     static void describe(Schema<Pend>& schema);
 
 private:
+    void onStart() override;
     void onUpdate() override;
 
     float angle = -40;        ///< It swings between this and its opposite.
@@ -17,6 +18,8 @@ private:
     float factor = 1;         ///< Above 1 it rests at both ends.
     Vec3 Angles{};            ///< The axis.
     Ref<Object> pendTrigger;  ///< If set, it waits for a `pendulumTrigger`.
+    Quat qStart = noRotation;
+    Quat qEnd = noRotation;
 };
 
 /// A plate that releases all waiting pendulums, for the rest of the launch.

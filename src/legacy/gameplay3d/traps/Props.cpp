@@ -18,7 +18,11 @@ void lift(const Object& object, float force) {
 
 }  // namespace
 
-void Bikejump::describe(Schema<Bikejump>& schema) { schema.field("isjump", &Bikejump::isjump); }
+void Bikejump::describe(Schema<Bikejump>& schema) {
+    schema.field("isjump", &Bikejump::isjump)
+        .field("obj", &Bikejump::obj)
+        .operation("waitforforce", &Bikejump::waitforforce);
+}
 
 void Bikejump::onCollisionEnter3D(const Contact& contact) {
     log::debug("force");
@@ -43,12 +47,17 @@ void Bikejump::onUpdate() {
 void Particlecreator::describe(Schema<Particlecreator>& schema) {
     schema.field("effect", &Particlecreator::effect)
         .field("Timet", &Particlecreator::Timet)
-        .field("Destroytime", &Particlecreator::Destroytime);
+        .field("Destroytime", &Particlecreator::Destroytime)
+        .operation("waitforblast", &Particlecreator::waitforblast);
 }
 
 Routine Particlecreator::waitforblast() {
     co_await seconds(Timet);
     olderLevel::spawnAtChildren(effect, object(), Destroytime);
+}
+
+void Resetpos::describe(Schema<Resetpos>& schema) {
+    schema.field("Startpos", &Resetpos::Startpos).field("Startrot", &Resetpos::Startrot);
 }
 
 void Resetpos::onStart() {

@@ -37,6 +37,10 @@ private:
 
 /// Goes back to where it started on entering a trigger named "Reset", and keeps its speed.
 class Resetpos final : public Behaviour {
+public:
+    static void describe(Schema<Resetpos>& schema);
+
+private:
     void onStart() override;
     void onTriggerEnter3D(const Contact& contact) override;
 

@@ -14,7 +14,9 @@ const Registration<Rotatetrack> rotatetrackRegistration{"Rotatetrack"};
 void TurningTrack::describe(Schema<TurningTrack>& schema) {
     schema.field("axisname", &TurningTrack::axisname)
         .field("rotationvalue", &TurningTrack::rotationvalue)
-        .field("tweentime", &TurningTrack::tweentime);
+        .field("tweentime", &TurningTrack::tweentime)
+        .field("startrot", &TurningTrack::startrot)
+        .operation("waitforreset", &TurningTrack::waitforreset);
 }
 
 void Rotatetrack::describe(Schema<Rotatetrack>& schema) {

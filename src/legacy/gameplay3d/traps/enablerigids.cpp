@@ -14,7 +14,9 @@ const Registration<enablerigids> registration{"enablerigids"};
 }  // namespace
 
 void enablerigids::describe(Schema<enablerigids>& schema) {
-    schema.field("blastobj", &enablerigids::blastobj).field("blasteffect", &enablerigids::blasteffect);
+    schema.field("blastobj", &enablerigids::blastobj)
+        .field("blasteffect", &enablerigids::blasteffect)
+        .operation("waitforblast", &enablerigids::waitforblast);
 }
 
 void enablerigids::onUpdate() {

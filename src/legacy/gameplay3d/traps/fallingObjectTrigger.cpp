@@ -14,7 +14,10 @@ const Registration<fallingObjectTrigger> registration{"fallingObjectTrigger"};
 
 void fallingObjectTrigger::describe(Schema<fallingObjectTrigger>& schema) {
     schema.field("objtoFall", &fallingObjectTrigger::objtoFall)
-        .field("forceVals", &fallingObjectTrigger::forceVals);
+        .field("forceVals", &fallingObjectTrigger::forceVals)
+        .field("randomForce", &fallingObjectTrigger::randomForce)
+        .operation("delaytoFall", &fallingObjectTrigger::delaytoFall)
+        .operation("fun", &fallingObjectTrigger::fun);
 }
 
 void fallingObjectTrigger::onCollisionEnter3D(const Contact& contact) {
@@ -29,7 +32,7 @@ Routine fallingObjectTrigger::delaytoFall() {
 void fallingObjectTrigger::fun() {
     for (const Ref<Object>& rock : objtoFall->children()) {
         Body3D& body = rock->getOrAdd<Body3D>();
-        const auto randomForce = static_cast<float>(Random::shared().integer(-200, -600));
+        randomForce = static_cast<float>(Random::shared().integer(-200, -600));
         body.addTorque(rock->up() * 10.0f);
         body.addForce({forceVals.x, randomForce, forceVals.z});
     }

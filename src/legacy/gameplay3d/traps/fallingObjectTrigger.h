@@ -15,7 +15,8 @@ private:
     void fun();
 
     Ref<Object> objtoFall;
-    Vec3 forceVals{};  ///< The shove that each gets; chance decides its y.
+    Vec3 forceVals{};       ///< The shove that each gets; chance decides its y.
+    float randomForce = 0;  ///< The y of the last shove.
 };
 
 }  // namespace ridgerun

@@ -44,11 +44,14 @@ class MenuBtns final : public TapPage {
 
 /// The options page. Its buttons for achievements and the leaderboard lead nowhere.
 class SettingsBtns final : public TapPage {
-    void BtnClicks(Vec2 position) override {
-        if (Menu_Pello::InOptionsActive) BtnClicksdown(position);
-    }
+public:
+    static void describe(Schema<SettingsBtns>& schema) { schema.operation("BtnClicksdown", &BtnClicksdown); }
+
+private:
+    void BtnClicks(Vec2 position) override { BtnClicksdown(position); }
 
     static void BtnClicksdown(Vec2 position) {
+        if (!Menu_Pello::InOptionsActive) return;
         if (isHit("SetOptionBtn", position)) {
             Menu_Pello::MenuUp();
             Menu_Pello::OptionsDown();

@@ -1,10 +1,15 @@
 #include "legacy/screens/menu/Menu_OLD.h"
 
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
 const Registration<Menu_OLD> registration{"Menu_OLD"};
+}
+
+void Menu_OLD::describe(Schema<Menu_OLD>& schema) {
+    schema.inherit<OlderRecord>();
+    describeConstants(schema, {{"levelcount", 0}, {"camview", 1}});
 }
 
 Menu_OLD::Menu_OLD()

@@ -7,6 +7,7 @@ namespace ridgerun {
 /// An earlier twin of `Menu`. Nothing else reads its record, so the models go on showing that of `Menu`.
 class Menu_OLD final : public OlderRecord<Menu_OLD> {
 public:
+    static void describe(Schema<Menu_OLD>& schema);
     Menu_OLD();
 
 private:

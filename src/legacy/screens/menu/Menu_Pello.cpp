@@ -1,6 +1,5 @@
 #include "legacy/screens/menu/Menu_Pello.h"
 
-#include "core/fit/FixItFit.h"
 #include "editor/pages/SliderControlVertical.h"
 #include "legacy/screens/Cash.h"
 #include "legacy/screens/OlderScreen.h"
@@ -27,7 +26,6 @@ const Registration<Menu_Pello> registration{"Menu_Pello"};
 constexpr const char* hourKey = "dailyTime";
 constexpr const char* dayKey = "dailyDay";
 constexpr const char* minuteKey = "dailyMinute";
-constexpr std::string_view timerText = "DailyChallangeTimer";
 
 void showCounter() { Menu_Pello::morecoinposs = display::width(); }
 void parkCounter() { Menu_Pello::morecoinposs = -10; }
@@ -51,7 +49,8 @@ ClockReading readClock() {
 }  // namespace
 
 void Menu_Pello::describe(Schema<Menu_Pello>& schema) {
-    schema.field("moreCoins", &Menu_Pello::moreCoins)
+    schema.inherit<FixItFit>()
+        .field("moreCoins", &Menu_Pello::moreCoins)
         .field("morecoinposs", &morecoinposs)
         .field("coinsformenu", &coinsformenu)
         .field("InMenuActive", &InMenuActive)
@@ -61,12 +60,38 @@ void Menu_Pello::describe(Schema<Menu_Pello>& schema) {
         .field("downloadlvlactive", &downloadlvlactive)
         .field("canPlayChallenge", &canPlayChallenge)
         .field("remainingTime", &Menu_Pello::remainingTime)
+        .field("remainingMinutes", &Menu_Pello::remainingMinutes)
+        .field("remainingDay", &Menu_Pello::remainingDay)
+        .field("dailyTime", &Menu_Pello::dailyTime)
+        .field("dailyTimerText", &Menu_Pello::dailyTimerText)
+        .field("mee", &mee)
+        .field("Slidercontrol", &Slidercontrol)
         .operation("MenuUp", &MenuUp)
         .operation("MenuDown", &MenuDown)
+        .operation("OptionsUp", &OptionsUp)
+        .operation("OptionsDown", &OptionsDown)
+        .operation("levelSelectionUp", &levelSelectionUp)
+        .operation("levelSelectionDown", &levelSelectionDown)
         .operation("userlvlUp", &userlvlUp)
+        .operation("userlvlDown", &userlvlDown)
+        .operation("upgradePageUp", &upgradePageUp)
+        .operation("upgradePageDown", &upgradePageDown)
+        .operation("storePageUp", &storePageUp)
+        .operation("storePageDown", &storePageDown)
+        .operation("settingsPageUp", &settingsPageUp)
+        .operation("settingsPageDown", &settingsPageDown)
+        .operation("DailychallangeUp", &DailychallangeUp)
+        .operation("DailychallangeDown", &DailychallangeDown)
+        .operation("DownloadlvlUp", &DownloadlvlUp)
+        .operation("DownloadlvlDown", &DownloadlvlDown)
+        .operation("CreatelvlUp", &CreatelvlUp)
         .operation("CreatelvlDown", &CreatelvlDown)
         .operation("SelectthemeUp", &SelectthemeUp)
         .operation("SelectthemeDown", &SelectthemeDown)
+        .operation("Late", &Menu_Pello::Late)
+        .operation("Late1", &Menu_Pello::Late1)
+        .operation("Userlvlout", &Menu_Pello::Userlvlout)
+        .operation("calculateRemainingTime", &Menu_Pello::calculateRemainingTime)
         .operation("validateDailyChallange", &Menu_Pello::validateDailyChallange)
         .operation("StoreTheTimings", &Menu_Pello::StoreTheTimings);
 }
@@ -80,12 +105,13 @@ void Menu_Pello::onStart() {
     downloadlvlactive = false;
 
     moreCoins.size = olderScreen::fontSize(45);
-    for (const auto& texture : object().allInTree<ScreenTexture>()) FixItFit::fit(*texture);
+    FixItFit::onStart();
     coinsformenu = std::to_string(cash::balance());
     tween::fadeTo(olderScreen::named("startblack"), 0,
                   {.time = 1.2f, .delay = 0.1f, .ease = Ease::easeInExpo});
 
-    olderScreen::text(timerText).size = olderScreen::fontSize(60);
+    dailyTimerText = olderScreen::text("DailyChallangeTimer");
+    dailyTimerText->size = olderScreen::fontSize(60);
     validateDailyChallange();
     openFirstPage();
 }
@@ -121,16 +147,16 @@ void Menu_Pello::validateDailyChallange() {
         if (!SettingsStore::has(key)) SettingsStore::setInt(key, 0);
     }
     const ClockReading now = readClock();
-    const int lastHour = SettingsStore::getInt(hourKey);
+    dailyTime = SettingsStore::getInt(hourKey);
     const int lastDay = SettingsStore::getInt(dayKey);
-    log::debug("dailyTimePRef{}dailyTime{}", lastHour, now.hour);
+    log::debug("dailyTimePRef{}dailyTime{}", dailyTime, now.hour);
     log::debug("dailyDayPRef{}dailyDay{}", lastDay, now.day);
 
-    const bool hourHasCome = now.day != lastDay && now.hour >= lastHour;
+    const bool hourHasCome = now.day != lastDay && now.hour >= dailyTime;
     canPlayChallenge = hourHasCome || now.day - 1 > lastDay;
     if (canPlayChallenge) {
         log::debug("You Can play it{}", hourHasCome ? "" : " day is more");
-        olderScreen::text(timerText).text = "Proceed";
+        dailyTimerText->text = "Proceed";
     } else {
         log::debug("No you cant");
         calculateRemainingTime();
@@ -141,14 +167,15 @@ void Menu_Pello::validateDailyChallange() {
 void Menu_Pello::calculateRemainingTime() {
     const auto midnightAs24 = [](int hour) { return hour == 0 ? 24 : hour; };
     const ClockReading now = readClock();
-    const int opensAt = midnightAs24(SettingsStore::getInt(hourKey));
-    const bool opensToday = opensAt > now.hour;
-    remainingTime = opensAt - 1 - now.hour + (opensToday ? 0 : 24);
+    dailyTime = midnightAs24(SettingsStore::getInt(hourKey));
+    const bool opensToday = dailyTime > now.hour;
+    remainingTime = dailyTime - 1 - now.hour + (opensToday ? 0 : 24);
     log::debug("{}", opensToday ? "b" : "a");
-    log::debug("remainingTime{} dailyTime{} curretHour{}", remainingTime, opensAt, midnightAs24(now.hour));
+    log::debug("remainingTime{} dailyTime{} curretHour{}", remainingTime, dailyTime, midnightAs24(now.hour));
 
-    if (remainingTime > 1) olderScreen::text(timerText).text = fmt::format("Wait {} Hr's", remainingTime);
+    if (remainingTime > 1) dailyTimerText->text = fmt::format("Wait {} Hr's", remainingTime);
     remainingMinutes = SettingsStore::getInt(minuteKey) - now.minute;
+    remainingDay = SettingsStore::getInt(dayKey) - now.day;
 }
 
 void Menu_Pello::StoreTheTimings() {

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "core/fit/FixItFit.h"
 #include "platform/gui/Gui.h"
-#include "platform/scene/Behaviour.h"
 
 namespace ridgerun {
 
+class ScreenText;
+
 /// The controller of the older menu. It slides the pages on and off the screen, where no tap can reach them,
 /// fits the textures below it, draws the cash counter and decides whether the daily challenge is open.
-class Menu_Pello final : public Behaviour {
+class Menu_Pello final : public FixItFit {
 public:
     static void describe(Schema<Menu_Pello>& schema);
 
@@ -69,6 +71,9 @@ private:
     GuiStyle moreCoins;
     int remainingTime = 23;  ///< In whole hours.
     int remainingMinutes = 60;
+    int remainingDay = 1;
+    int dailyTime = 0;  ///< The hour at which the challenge was last played.
+    Ref<ScreenText> dailyTimerText;
 };
 
 }  // namespace ridgerun

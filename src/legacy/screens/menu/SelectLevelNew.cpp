@@ -14,7 +14,8 @@ using olderScreen::isHit;
 class SelectLevelNew final : public TapPage {
 public:
     static void describe(Schema<SelectLevelNew>& schema) {
-        schema.field("allLevelsIn", &SelectLevelNew::allLevelsIn)
+        schema.inherit<TapPage>()
+            .field("allLevelsIn", &SelectLevelNew::allLevelsIn)
             .field("movingLevels", &SelectLevelNew::movingLevels)
             .field("dots1", &SelectLevelNew::dots1)
             .field("dots2", &SelectLevelNew::dots2)

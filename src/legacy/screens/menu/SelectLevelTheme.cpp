@@ -16,7 +16,8 @@ std::string toggleOf(std::size_t length) { return fmt::format("{}Mts", lengths[l
 class SelectLevelTheme final : public TapPage {
 public:
     static void describe(Schema<SelectLevelTheme>& schema) {
-        schema.field("selectedTex", &SelectLevelTheme::selectedTex)
+        schema.inherit<TapPage>()
+            .field("selectedTex", &SelectLevelTheme::selectedTex)
             .field("resetTex", &SelectLevelTheme::resetTex);
     }
 

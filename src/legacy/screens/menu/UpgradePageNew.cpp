@@ -63,6 +63,7 @@ private:
 const Registration<UpgradePageNew> registration{"UpgradePageNew"};
 
 void UpgradePageNew::describe(Schema<UpgradePageNew>& schema) {
+    schema.inherit<TapPage>().operation("Resetbutton", &UpgradePageNew::Resetbutton);
     for (std::size_t i = 0; i < categoryCount; ++i) {
         const auto field = [&]<class Value>(std::string_view name, Value Category::*member) {
             schema.property(

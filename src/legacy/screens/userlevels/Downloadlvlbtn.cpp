@@ -5,7 +5,7 @@
 #include "legacy/screens/menu/Menu_Pello.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
@@ -21,7 +21,10 @@ bool isRefused(char c) { return !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9
 void Downloadlvlbtn::describe(Schema<Downloadlvlbtn>& schema) {
     schema.field("LevelNametext", &Downloadlvlbtn::LevelNametext)
         .field("lvlnametext", &lvlnametext)
-        .field("username_style", &Downloadlvlbtn::username_style);
+        .field("username_style", &Downloadlvlbtn::username_style)
+        .field("meee", &meee)
+        .operation("clickcontrol", &Downloadlvlbtn::clickcontrol);
+    describeIdle(schema, {"downloadslideposs"});
 }
 
 void Downloadlvlbtn::onStart() {
@@ -30,13 +33,13 @@ void Downloadlvlbtn::onStart() {
 }
 
 void Downloadlvlbtn::onUpdate() {
-    if (input::pointerPressed()) clickcontrol(input::pointer());
+    if (input::pointerPressed()) clickcontrol(input::pointer().x, input::pointer().y);
 }
 
-void Downloadlvlbtn::clickcontrol(Vec2 position) {
-    if (olderScreen::isHit("Downloadlvlbtn", position) && !LevelNametext.empty())
+void Downloadlvlbtn::clickcontrol(float x, float y) {
+    if (olderScreen::isHit("Downloadlvlbtn", {x, y}) && !LevelNametext.empty())
         LevelParser::mee->getLevelDataAt(LevelNametext, false);
-    if (olderScreen::isHit("Downloadlvlback", position)) {
+    if (olderScreen::isHit("Downloadlvlback", {x, y})) {
         Menu_Pello::DownloadlvlDown();
         Menu_Pello::userlvlUp();
     }

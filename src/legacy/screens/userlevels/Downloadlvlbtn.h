@@ -17,7 +17,7 @@ public:
     static inline PerLaunch<float> lvlnametext{-2.6f};
 
     /// A press, in pixels from the bottom left.
-    void clickcontrol(Vec2 position);
+    void clickcontrol(float x, float y);
 
 private:
     void onStart() override;

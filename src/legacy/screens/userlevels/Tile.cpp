@@ -4,7 +4,7 @@
 #include "editor/store/LevelParser.h"
 #include "legacy/screens/OlderScreen.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
@@ -16,7 +16,10 @@ void Tile::describe(Schema<Tile>& schema) {
         .field("levelName", &Tile::levelName)
         .field("playerName", &Tile::playerName)
         .field("playedCount", &Tile::playedCount)
-        .field("playBtn", &Tile::playBtn);
+        .field("playBtn", &Tile::playBtn)
+        .field("levelNameString", &Tile::levelNameString)
+        .operation("clickcontrol", &Tile::clickcontrol);
+    describeIdle(schema, {"allstarsHide"});
 }
 
 void Tile::onStart() {
@@ -32,10 +35,10 @@ void Tile::TimeMsg(const LVO& record) {
 }
 
 void Tile::onUpdate() {
-    if (input::pointerPressed()) clickcontrol();
+    if (input::pointerPressed()) clickcontrol(input::pointer().x, input::pointer().y);
 }
 
-void Tile::clickcontrol() {
+void Tile::clickcontrol(float, float) {
     if (!playBtn->hitTest(input::pointer())) return;
     log::debug("playlevel{}", levelName->text);
     LevelParser::mee->getLevelDataAt(levelNameString, false);

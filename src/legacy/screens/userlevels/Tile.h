@@ -21,7 +21,8 @@ public:
 private:
     void onStart() override;
     void onUpdate() override;
-    void clickcontrol();
+    /// Tests where the pointer is now, whatever position it is given.
+    void clickcontrol(float x, float y);
 
     Ref<ScreenText> srNoTxt;
     Ref<ScreenText> levelName;

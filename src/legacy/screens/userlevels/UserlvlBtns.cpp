@@ -3,7 +3,8 @@
 #include "legacy/screens/OlderScreen.h"
 #include "legacy/screens/TapPage.h"
 #include "legacy/screens/menu/Menu_Pello.h"
-#include "platform/scene/Schema.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Describe.h"
 #include "platform/tween/Tween.h"
 
 namespace ridgerun {
@@ -12,8 +13,8 @@ namespace {
 using olderScreen::isHit;
 using olderScreen::named;
 
-constexpr int boardPages = 10;
-constexpr int rowsPerPage = 100;
+/// The first row of each page of the board.
+constexpr std::array tabSeries{1, 101, 201, 301, 401, 501, 601, 701, 801, 901};
 constexpr float guardSeconds = 2;
 constexpr float shownGroupX = 0.1282493f;
 
@@ -29,16 +30,24 @@ void fadeSecondGroup(float alpha, float delay) {
 /// The older menu's user-level page: the ways to the two lists, and the online board's page buttons in two
 /// groups of five.
 class UserlvlBtns final : public TapPage {
-    void onStart() override { fadeSecondGroup(0, 0.01f); }
-
-    void BtnClicks(Vec2 position) override {
-        if (Menu_Pello::InUserlvlActive) BtnClicksdown(position);
+public:
+    static void describe(Schema<UserlvlBtns>& schema) {
+        schema.field("_boolean", &UserlvlBtns::_boolean)
+            .operation("BtnClicksdown", &UserlvlBtns::BtnClicksdown)
+            .operation("_booleanFalse", &UserlvlBtns::_booleanFalse);
+        describeConstants(schema, {{"tabSeries", tabSeries}});
     }
 
-    void BtnClicksdown(Vec2 position) {
-        tapExits(position);
-        tapGroupArrows(position);
-        if (!_boolean) tapBoardPages(position);
+private:
+    void onStart() override { fadeSecondGroup(0, 0.01f); }
+
+    void BtnClicks(Vec2 position) override { BtnClicksdown(position.x, position.y); }
+
+    void BtnClicksdown(float position_x, float position_y) {
+        if (!Menu_Pello::InUserlvlActive) return;
+        tapExits({position_x, position_y});
+        tapGroupArrows(input::pointer());
+        if (!_boolean) tapBoardPages(input::pointer());
         _boolean = true;
         after(guardSeconds, &UserlvlBtns::_booleanFalse);
     }
@@ -74,10 +83,10 @@ class UserlvlBtns final : public TapPage {
     }
 
     static void tapBoardPages(Vec2 position) {
-        for (int page = 1; page <= boardPages; ++page) {
+        for (std::size_t page = 1; page <= tabSeries.size(); ++page) {
             if (!isHit(fmt::format("downTab{}", page), position)) continue;
             log::debug("creatNext Buttons{}", page == 1 ? "" : fmt::format(" in {}", page));
-            return SliderControlVertical::mee->createTiles(1 + (page - 1) * rowsPerPage);
+            return SliderControlVertical::mee->createTiles(tabSeries[page - 1]);
         }
     }
 

@@ -1,7 +1,6 @@
 #include "legacy/screens/widgets/GUIItils.h"
 
 #include "legacy/screens/OlderScreen.h"
-#include "platform/render/Display.h"
 #include "platform/scene/Schema.h"
 
 namespace ridgerun {
@@ -24,14 +23,18 @@ private:
     Ref<ScreenTexture> aa;  ///< What it fitted.
 };
 
-const Registration<fittext> registration{"fittext"};
+const Registration<fittext> textRegistration{"fittext"};
+const Registration<GUIItils> registration{"GUIItils"};
 
 }  // namespace
 
-ScreenTexture& GUIItils::FindAndFit(std::string_view buttonName) {
+void GUIItils::describe(Schema<GUIItils>& schema) {
+    schema.inherit<SharedFit>().operation("FindAndFit", &FindAndFit);
+}
+
+Ref<ScreenTexture> GUIItils::FindAndFit(std::string_view buttonName) {
     ScreenTexture& texture = olderScreen::texture(buttonName);
-    const Vec2 size = factors->fit(texture.pixelInset.size(), smallestScreen, display::size().x);
-    texture.pixelInset = {0, 0, size.x, size.y};
+    fitAtCorner(texture, factors, smallestScreen);
     return texture;
 }
 

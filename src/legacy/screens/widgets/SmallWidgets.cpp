@@ -39,19 +39,27 @@ private:
 /// Logs its text without the blanks.
 class trimspace final : public Behaviour {
 public:
-    static void describe(Schema<trimspace>& schema) { schema.field("Str1", &trimspace::Str1); }
+    static void describe(Schema<trimspace>& schema) {
+        schema.field("Str1", &trimspace::Str1).field("chartrim", &trimspace::chartrim);
+    }
 
 private:
     void onStart() override {
-        std::erase(Str1, ' ');
+        chartrim = " ";
+        std::erase(Str1, chartrim[0]);
         log::debug("{}", Str1);
     }
 
     std::string Str1 = "I am legend";
+    std::string chartrim;
 };
 
 /// Logs one difference.
 class dummyClass final : public Behaviour {
+public:
+    static void describe(Schema<dummyClass>& schema) { schema.operation("FindDifference", &FindDifference); }
+
+private:
     static std::int64_t FindDifference(int nr1, int nr2) { return std::abs(std::int64_t{nr1} - nr2); }
 
     void onStart() override { log::debug("{}", FindDifference(68, 13)); }
