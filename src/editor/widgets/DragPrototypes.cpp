@@ -12,11 +12,16 @@ namespace {
 /// Keeps its object under the pointer, at the depth at which it stands.
 class myDrag final : public Behaviour {
 public:
-    static void describe(Schema<myDrag>& schema) { schema.field("isBeingDrag", &myDrag::isBeingDrag); }
+    static void describe(Schema<myDrag>& schema) {
+        schema.field("isBeingDrag", &myDrag::isBeingDrag).field("mPos", &myDrag::mPos);
+    }
 
 private:
+    void onStart() override { mPos = object().position(); }
+
     void onPointerDown() override {
         log::debug("adda");
+        mPos = Camera::main()->screenToWorld({input::pointer(), 0});
         isBeingDrag = true;
     }
 
@@ -30,6 +35,7 @@ private:
         object().setPosition({point.x, point.y, z});
     }
 
+    Vec3 mPos{};  ///< Where it started; then, the last press in the world.
     bool isBeingDrag = false;
 };
 
@@ -40,7 +46,8 @@ public:
         schema.field("iammoving", &iammoving)
             .field("ch1", &snapper::ch1)
             .field("ch2", &snapper::ch2)
-            .field("snapGap", &snapper::snapGap);
+            .field("snapGap", &snapper::snapGap)
+            .field("allOthers", &allOthers);
     }
 
     static inline Ref<Object> iammoving;  ///< What `Drag2` last took hold of.
@@ -80,7 +87,9 @@ public:
         schema.field("cam", &Drag2::cam)
             .field("canMove", &Drag2::canMove)
             .field("dragStops", &dragStops)
-            .field("collisionCount", &Drag2::collisionCount);
+            .field("collisionCount", &Drag2::collisionCount)
+            .field("offset1", &Drag2::offset1)
+            .field("yPos", &Drag2::yPos);
     }
 
 private:
@@ -96,6 +105,7 @@ private:
         canMove = true;
         MainView::OjbDragging = true;
         offset1 = input::pointer();
+        yPos = object().position().y;
     }
 
     void onPointerUp() override {
@@ -126,6 +136,7 @@ private:
     bool canMove = false;
     int collisionCount = 0;
     Vec2 offset1{};  ///< The pointer at the last step.
+    float yPos = 0;  ///< Its height at the press.
 };
 
 const Registration<myDrag> freeDrag{"myDrag"};

@@ -5,8 +5,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 #include "platform/sprites/Affine.h"
 
 namespace ridgerun {
@@ -39,18 +39,17 @@ private:
         return {-screen.x / 2, imgRect.y, screen.x, imgRect.height};
     }
 
-    void drawPage(std::size_t page, bool, Rect rect, float opacity) const override {
+    void drawPage(std::size_t page, bool, Rect place, float opacity) const override {
         gui::setColor(colors::white.withAlpha(opacity));
-        gui::texture(rect, img[page]);
+        gui::texture(place, img[page]);
     }
 };
 
 class ImageDisplayXYVertical final : public ImageStrip {
 public:
     static void describe(Schema<ImageDisplayXYVertical>& schema) {
-        schema.inherit<ImageStrip>()
-            .field("img", &ImageDisplayXYVertical::img)
-            .field("expandInputAreaToFullHeight", &ImageDisplayXYVertical::expandsInputArea);
+        schema.inherit<ImageStrip>().field("expandInputAreaToFullHeight",
+                                           &ImageDisplayXYVertical::expandsInputArea);
     }
 
     ImageDisplayXYVertical() : ImageStrip(1, 20, 10) {}
@@ -66,8 +65,8 @@ private:
     }
 
     /// The current page is the whole list, one picture on top of the other, and does not fade.
-    void drawPage(std::size_t page, bool isCurrent, Rect rect, float opacity) const override {
-        const Rect half = rectAt(rect.corner(), rect.size() / 2.0f);
+    void drawPage(std::size_t page, bool isCurrent, Rect place, float opacity) const override {
+        const Rect half = rectAt(place.corner(), place.size() / 2.0f);
         if (isCurrent) {
             for (const auto& picture : img) gui::texture(half, picture);
         } else {
@@ -96,7 +95,14 @@ void ImageStrip::describe(Schema<ImageStrip>& schema) {
         .field("dotRelativeCenterPos", &ImageStrip::dotRelativeCenterPos)
         .field("debug", &ImageStrip::debug)
         .field("debugBoxStyle", &ImageStrip::debugBoxStyle)
-        .field("tex", &ImageStrip::tex);
+        .field("tex", &ImageStrip::tex)
+        .field("img", &ImageStrip::img)
+        .field("tweenObject", &ImageStrip::tweenObject)
+        .field("rect", &ImageStrip::rect)
+        .field("str", &ImageStrip::str)
+        .operation("checkClick", &ImageStrip::checkClick);
+    describeReading(schema, "totalTextures",
+                    [](ImageStrip& self) { return static_cast<int>(self.totalTextures); });
 }
 
 Vec2 ImageStrip::along(float length) const { return axis == 0 ? Vec2{length, 0} : Vec2{0, length}; }
@@ -139,7 +145,7 @@ void ImageStrip::drawAll(float position) {
     const Vec2 origin{tweenObject->localPosition()};
     for (std::size_t i = 0; i < img.size(); ++i) {
         const float pages = static_cast<float>(i) / buttonsPerPage - position;
-        const Rect rect = rectAt(origin + along(pages * imgRect.size()[axis]), imgRect.size() / 2.0f);
+        rect = rectAt(origin + along(pages * imgRect.size()[axis]), imgRect.size() / 2.0f);
         const std::string name = fmt::format("Button{}", i);
         gui::texture(rect, img[i]);
         if (!gui::button(rect, "sdad", GuiStyle{}, name)) continue;

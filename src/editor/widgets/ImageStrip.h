@@ -37,8 +37,8 @@ protected:
 private:
     virtual Layout layoutFor(Vec2 picture, Vec2 screen) const = 0;
     virtual Rect expandedInputArea(Vec2 screen) const = 0;
-    /// Draws a page whose place is `rect`; `opacity` falls as it leaves the middle.
-    virtual void drawPage(std::size_t page, bool isCurrent, Rect rect, float opacity) const = 0;
+    /// Draws a page at `place`; `opacity` falls as it leaves the middle.
+    virtual void drawPage(std::size_t page, bool isCurrent, Rect place, float opacity) const = 0;
 
     void onCreate() final;
     void onGui() final;
@@ -65,6 +65,7 @@ private:
     GuiStyle debugBoxStyle = gui::skin().box;
     Ref<ScreenText> tex;      ///< Tells which button was clicked.
     Ref<Object> tweenObject;  ///< Its position shifts the buttons.
+    Rect rect{};              ///< Of the button that was drawn last.
     std::string str;          ///< The name of the button that was pressed last.
 };
 

@@ -5,7 +5,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 #include "platform/sprites/Affine.h"
 #include "platform/time/Frame.h"
 
@@ -26,6 +26,7 @@ Vec2 toGui(Vec2 screenPoint) { return {screenPoint.x, display::size().y - screen
 }  // namespace
 
 void SwipeControlXY::describe(Schema<SwipeControlXY>& schema) {
+    void (SwipeControlXY::*const halveActiveArea)() = &SwipeControlXY::CalculateEdgeRectsFromActiveArea;
     schema.field("canClickable", &canClickable)
         .field("controlEnabled", &SwipeControlXY::controlEnabled)
         .field("skipAutoSetup", &SwipeControlXY::skipAutoSetup)
@@ -41,15 +42,30 @@ void SwipeControlXY::describe(Schema<SwipeControlXY>& schema) {
         .field("smoothValue", &SwipeControlXY::smoothValue)
         .field("maxSpeed", &SwipeControlXY::maxSpeed)
         .field("debug", &SwipeControlXY::debug)
-        .operation("Setup", &SwipeControlXY::Setup);
+        .operation("Setup", &SwipeControlXY::Setup)
+        .field("partFactor", &SwipeControlXY::partFactor)
+        .field("fingerStartArea", &SwipeControlXY::fingerStartArea)
+        .field("touched", &SwipeControlXY::touched)
+        .field("smoothStartPos", &SwipeControlXY::smoothStartPos)
+        .field("mStartPos", &SwipeControlXY::mStartPos)
+        .field("pos", &SwipeControlXY::pos)
+        .field("tPos", &SwipeControlXY::tPos)
+        .field("tempMove", &SwipeControlXY::tempMove)
+        .field("realtimeStamp", &SwipeControlXY::realtimeStamp)
+        .operation("SetActiveArea", &SwipeControlXY::SetActiveArea)
+        .operation("SetEdgeRects", &SwipeControlXY::SetEdgeRects)
+        .operation("CalculateEdgeRectsFromActiveArea", halveActiveArea);
+    describeReading(schema, "xVelocity", [](SwipeControlXY& self) { return self.velocity.x; });
+    describeReading(schema, "yVelocity", [](SwipeControlXY& self) { return self.velocity.y; });
+    describeConstants(schema, {{"smoothDragOffset", Vec2{smoothDragOffset}}});
 }
 
 void SwipeControlXY::onStart() {
     if (clickEdgeToSwitch && !allowInput)
-        log::debug(
+        log::warning(
             "You have enabled clickEdgeToSwitch, but it will not work because allowInput is disabled!");
     if (pxDistBetweenValues == Vec2{0})
-        log::debug("pxDistBetweenValues is zero - you won't be able to swipe with this setting...");
+        log::warning("pxDistBetweenValues is zero - you won't be able to swipe with this setting...");
     run(setUpSoon());
 }
 
@@ -82,7 +98,7 @@ void SwipeControlXY::onPhysicsStep() {
 
     // The pointer is one of the touches, and the only one that can click.
     const bool hasPointer = input::pointerHeld() || input::pointerReleased();
-    bool touched = false;
+    touched = false;
     for (const Touch& touch : input::touches()) {
         if (allowInput && touch.source != TouchSource::Wheel)
             touched |= follow(touch, hasPointer && touch.position == input::pointer());

@@ -63,6 +63,7 @@ private:
     Vec2 partFactor{1};  ///< Pages for each unit of control space.
     History prevSmoothValue{};
     std::array<bool, 20> fingerStartArea{};  ///< By finger: it came down in the active area.
+    bool touched = false;                    ///< A finger drags it in this step.
     Vec2 smoothStartPos{0};
     Vec2 mStartPos{0};  ///< Where the drag began.
     Vec2 pos{0};        ///< The finger in GUI pixels,

@@ -34,11 +34,20 @@ constexpr int tutorialSwipeStep = 12;
 void TestInventory::describe(Schema<TestInventory>& schema) {
     schema.field("inventaryPaused", &TestInventory::inventaryPaused)
         .field("offset", &TestInventory::offset)
-        .field("outSpeed", &TestInventory::outSpeed);
+        .field("outSpeed", &TestInventory::outSpeed)
+        .field("mainObj", &TestInventory::mainObj)
+        .field("itemWidth", &TestInventory::itemWidth)
+        .field("Items", &TestInventory::Items)
+        .field("mouseDown", &TestInventory::mouseDown)
+        .field("x_initPos", &TestInventory::x_initPos)
+        .field("x_diff", &TestInventory::x_diff)
+        .field("timeCount", &TestInventory::timeCount)
+        .field("clicked", &TestInventory::clicked)
+        .field("x_current", &TestInventory::x_initPos);
 }
 
 void TestInventory::onStart() {
-    const float itemWidth = itemShare * display::size().x;
+    itemWidth = itemShare * display::size().x;
     mainObj = scene::find("InventoryDisplay");
     for (const std::string_view name : imageName) {
         Object& item = scene::create(fmt::format("Item_{}", Items.size()), mainObj);
@@ -71,7 +80,7 @@ void TestInventory::onUpdate() {
 }
 
 void TestInventory::followPointer() {
-    const float x_diff = input::pointer().x - std::exchange(x_initPos, input::pointer().x);
+    x_diff = input::pointer().x - std::exchange(x_initPos, input::pointer().x);
     outSpeed = x_diff * offset;
     slide();
     if (++timeCount > framesBeforePick && std::abs(x_diff) <= stillPixels && !std::exchange(clicked, true))

@@ -22,9 +22,11 @@ private:
 
     bool inventaryPaused = false;
     Ref<Object> mainObj;
+    float itemWidth = 0;  ///< In pixels.
     std::vector<Ref<Object>> Items;
     bool mouseDown = false;
     float x_initPos = 0;    ///< The pointer's x in the last frame.
+    float x_diff = 0;       ///< How far it has moved since.
     float offset = 0.002f;  ///< Screen widths for each pixel of a drag.
     float outSpeed = 0;     ///< Screen widths a frame.
     int timeCount = 0;      ///< Frames of this press.

@@ -38,7 +38,13 @@ void Chapterselection::describe(Schema<Chapterselection>& schema) {
         .field("outspeed", &Chapterselection::outspeed)
         .field("clickedon", &Chapterselection::clickedon)
         .field("directclick", &Chapterselection::directclick)
-        .operation("hideUnnecessary", &Chapterselection::hideUnnecessary);
+        .operation("hideUnnecessary", &Chapterselection::hideUnnecessary)
+        .field("mousedown", &Chapterselection::mousedown)
+        .field("inix", &Chapterselection::inix)
+        .field("diff", &Chapterselection::diff)
+        .field("sliderpos", &Chapterselection::sliderpos)
+        .field("finx", &Chapterselection::inix)
+        .field("locks", &locks);
 }
 
 void Chapterselection::onStart() {
@@ -46,9 +52,15 @@ void Chapterselection::onStart() {
     for (std::size_t i = 0; i < chapterCount; ++i) layOut(i);
 }
 
+Chapterselection::Locks Chapterselection::lockedAfter(int openChapters) {
+    Locks flags{};
+    std::fill(flags.begin() + openChapters, flags.end(), true);
+    return flags;
+}
+
 void Chapterselection::readLocks() {
     const int open = SettingsStore::getInt("archerylocks");
-    if (open >= 1 && open <= static_cast<int>(chapterCount)) locks->set() <<= static_cast<std::size_t>(open);
+    if (open >= 1 && open <= static_cast<int>(chapterCount)) locks = lockedAfter(open);
 }
 
 void Chapterselection::layOut(std::size_t index) {
@@ -61,7 +73,7 @@ void Chapterselection::layOut(std::size_t index) {
     Object& badge = findAndSize(fmt::format("lock{}", index + 1), {0.08f, 0.12f});
     badge.setPosition(icon.position() + badgeOffset);
     badge.setParent(icon);
-    badge.setActive(locks->test(index));
+    badge.setActive(locks->at(index));
 }
 
 void Chapterselection::onUpdate() {
@@ -75,15 +87,15 @@ void Chapterselection::onUpdate() {
 
 void Chapterselection::moveStrip() {
     if (mousedown) {
-        const float diff = input::pointer().x - std::exchange(inix, input::pointer().x);
+        diff = input::pointer().x - std::exchange(inix, input::pointer().x);
         outspeed = diff * widthsPerPixel;
         if (std::abs(diff) > tapWobble) directclick = false;
     } else {
         outspeed *= coastFactor;
     }
-    Vec3 place = sliderpage->position();
-    place.x = std::clamp(place.x + outspeed, leftmost, rightmost);
-    sliderpage->setPosition(place);
+    sliderpos = sliderpage->position();
+    sliderpos.x = std::clamp(sliderpos.x + outspeed, leftmost, rightmost);
+    sliderpage->setPosition(sliderpos);
 }
 
 void Chapterselection::press(Vec2 pointer) {

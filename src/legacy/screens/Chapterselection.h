@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <string>
 
 #include "platform/scene/Behaviour.h"
@@ -19,21 +18,25 @@ public:
 
 private:
     static constexpr std::size_t chapterCount = 16;
+    using Locks = std::array<bool, chapterCount>;
 
     void onStart() override;
     void onUpdate() override;
 
+    static Locks lockedAfter(int openChapters);
     static void readLocks();
     void layOut(std::size_t index);
     void moveStrip();
     void press(Vec2 pointer);
 
-    static inline PerLaunch<std::bitset<chapterCount>> locks{~1ull};  ///< The first chapter is bit 0.
+    static inline PerLaunch<Locks> locks{lockedAfter(1)};
 
     Ref<Object> sliderpage;
     std::array<Ref<Object>, chapterCount> icons;
     bool mousedown = false;
-    float inix = 0;      ///< The pointer's x in the last frame.
+    float inix = 0;  ///< The pointer's x in the last frame.
+    float diff = 0;  ///< How far it has moved since.
+    Vec3 sliderpos{};
     float outspeed = 0;  ///< Screen widths a frame.
     std::string clickedon;
     bool directclick = false;  ///< The press began on an icon and has not become a drag.

@@ -17,8 +17,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Describe.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Schema.h"
 #include "platform/sprites/Font.h"
 #include "platform/time/Frame.h"
 #include "platform/tween/Tween.h"
@@ -50,22 +50,28 @@ constexpr Entrance fromBelow(float left, float top, Ease ease = Ease::easeOutQua
     return {{left, 1.5f}, {1 / 3.22f, 1 / 19.0f}, {left, 0}, top, ease};
 }
 
+struct Rectangle {
+    std::string_view name;
+    Entrance entrance;
+};
+
 /// In the order of `Levelcomplete::Slot`.
-constexpr std::array<Entrance, Levelcomplete::slotCount> entrances{
-    Entrance{{1.5f, 0.125f}, {1 / 3.0f, 0.25f}, {1 / 11.0f, 0.125f}},
-    scoreLine(1 / 5.65f),
-    scoreLine(1 / 4.3f),
-    scoreLine(1 / 3.5f),
-    scoreLine(1 / 2.9f),
-    fromAbove(0, 1 / 20.0f),
-    fromAbove(0.05f, 1 / 1.36f),
-    fromAbove(0.79f, 1 / 3.8f),
-    fromBelow(0.2f, 0.92f),
-    fromBelow(0.53f, 0.92f),
-    fromAbove(0.84f, 0.25f, 0.06f),
-    fromBelow(0.15f, 0.8f, Ease::easeOutExpo),
-    fromBelow(0.03f, 0.7f),
-    fromBelow(0.13f, 0.7f)};
+constexpr Rectangle rectangles[Levelcomplete::slotCount]{
+    {"LevelboxGui", {{1.5f, 0.125f}, {1 / 3.0f, 0.25f}, {1 / 11.0f, 0.125f}}},
+    {"LevelscoreGui", scoreLine(1 / 5.65f)},
+    {"FlipscoreGui", scoreLine(1 / 4.3f)},
+    {"TimebonusGui", scoreLine(1 / 3.5f)},
+    {"TotalscoreGui", scoreLine(1 / 2.9f)},
+    {"HomeGui", fromAbove(0, 1 / 20.0f)},
+    {"FooterGui", fromAbove(0.05f, 1 / 1.36f)},
+    {"CoinsGui", fromAbove(0.79f, 1 / 3.8f)},
+    {"MoregamesGui", fromBelow(0.2f, 0.92f)},
+    {"EditlevelGui", fromBelow(0.53f, 0.92f)},
+    {"TotalcoinsGui", fromAbove(0.84f, 0.25f, 0.06f)},
+    {"PublishGui", fromBelow(0.15f, 0.8f, Ease::easeOutExpo)},
+    {"TermsGui", fromBelow(0.03f, 0.7f)},
+    {"ConditionlinkGui", fromBelow(0.13f, 0.7f)},
+};
 
 /// The layout goes by the width, and would not fit into the height of a screen wider than 16:9.
 float layoutWidth() { return std::min(display::size().x, display::size().y * 16 / 9); }
@@ -86,7 +92,16 @@ void Levelcomplete::describe(Schema<Levelcomplete>& schema) {
         .field("savedtoServer", &Levelcomplete::savedtoServer)
         .operation("clickcontrol", &Levelcomplete::clickcontrol)
         .operation("Leveleditretry", &Levelcomplete::Leveleditretry)
-        .operation("Leveleditreplay", &Levelcomplete::Leveleditreplay);
+        .operation("Leveleditreplay", &Levelcomplete::Leveleditreplay)
+        .field("Textfont", &Levelcomplete::Textfont)
+        .field("cashtoassign", &Levelcomplete::cashtoassign)
+        .field("Minutes", &Levelcomplete::Minutes)
+        .field("Seconds", &Levelcomplete::Seconds)
+        .field("publishit", &Levelcomplete::savedtoServer);
+    for (std::size_t slot = 0; slot < slotCount; ++slot)
+        describeReading(schema, rectangles[slot].name,
+                        [slot](Levelcomplete& self) { return self.rects[slot]; });
+    describeIdle(schema, {"adddelay"});
 }
 
 Object& Levelcomplete::element(std::string_view name) const { return *object().find(name); }
@@ -131,24 +146,27 @@ void Levelcomplete::resetElements() {
 
 void Levelcomplete::noteBestTime() {
     const bool isFirst = std::exchange(*i, 1) == 0;
+    Minutes = rideSeconds / 60;
+    Seconds = rideSeconds % 60;
     if (!isFirst && rideSeconds >= Finalminutes * 60 + Finalseconds) return;
-    Finalminutes = rideSeconds / 60;
-    Finalseconds = rideSeconds % 60;
+    Finalminutes = Minutes;
+    Finalseconds = Seconds;
 }
 
 void Levelcomplete::payForRide() {
     timebonus = cash::timeBonusForLength(rideSeconds, Menu::lvldistance);
     const int total = timebonus + flipScore() + finishScore;
     cash::creditRun(total);
+    cashtoassign = cash::balance();
     for (const auto& [name, value] :
-         {std::pair{"Timebonus", timebonus}, {"Totallevelscore", total}, {"Cash", cash::balance()}})
+         {std::pair{"Timebonus", timebonus}, {"Totallevelscore", total}, {"Cash", cashtoassign}})
         element(name).get<ScreenText>()->text = toText(value);
 }
 
 void Levelcomplete::slideIn() {
     const Vec2 screen{layoutWidth(), display::size().y};
     for (std::size_t slot = 0; slot < rects.size(); ++slot) {
-        const Entrance& entrance = entrances[slot];
+        const Entrance& entrance = rectangles[slot].entrance;
         const Vec2 from = entrance.from * screen.x, size = entrance.size * screen.x;
         rects[slot] = {from.x, from.y, size.x, size.y};
         tween::slide(*this, rects[slot], entrance.to * screen.x + Vec2{0, entrance.plusHeights * screen.y},
@@ -195,7 +213,7 @@ void Levelcomplete::drawLabels() const {
 
     gui::label(rects[TotalcoinsGui], toText(cash::balance()), wallet);
     gui::label(rects[LevelscoreGui], fmt::format("{} : {}", *Finalminutes, *Finalseconds), score);
-    gui::label(rects[FlipscoreGui], fmt::format("{} : {}", rideSeconds / 60, rideSeconds % 60), score);
+    gui::label(rects[FlipscoreGui], fmt::format("{} : {}", Minutes, Seconds), score);
     gui::label(rects[TimebonusGui], toText(timebonus), score);
     gui::label(rects[TotalscoreGui], toText(timebonus + Leveltarget::Scoretoassign + flipScore()), score);
 }
@@ -258,7 +276,7 @@ bool Levelcomplete::publish() {
     log::debug("aaaa");
     Publishcount += 1;
     for (const Slot slot : {LevelscoreGui, FlipscoreGui, TimebonusGui, TotalscoreGui, LevelboxGui})
-        slideOut(slot, {-1, entrances[slot].to.y});
+        slideOut(slot, {-1, rectangles[slot].entrance.to.y});
     for (const auto* name : {"Terms", "Selectbutton", "Fb"})
         tween::moveTo(element(name), {.x = offScreen},
                       {.time = 0.2f, .delay = 0.3f, .ease = Ease::easeInExpo});
@@ -274,7 +292,7 @@ void Levelcomplete::publishByButton() {
     slideOut(PublishGui, {-1, 1 / 3.5f});
     slideOut(TermsGui, {-1, 1 / 2.9f});
     slideOut(ConditionlinkGui, {-1, 0.125f});
-    for (const Slot slot : {MoregamesGui, EditlevelGui}) slideOut(slot, {entrances[slot].to.x, 1});
+    for (const Slot slot : {MoregamesGui, EditlevelGui}) slideOut(slot, {rectangles[slot].entrance.to.x, 1});
 }
 
 void Levelcomplete::publishByTap() {

@@ -88,7 +88,10 @@ private:
     std::vector<Resting> restingPlaces;
     std::array<Rect, slotCount> rects{};
     int rideSeconds = 0;
+    int Minutes = 0;  ///< The same, as the screen shows it.
+    int Seconds = 0;
     int timebonus = 0;
+    int cashtoassign = 0;  ///< The wallet after the payment.
     bool TermsAccepted = true;
     bool savedtoServer = false;  ///< A showing publishes once.
 };

@@ -3,6 +3,10 @@
 #include "legacy/gameplay3d/Leveltarget.h"
 #include "legacy/gameplay3d/OlderRide.h"
 #include "legacy/gameplay3d/triggercheck.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 
 namespace ridgerun {
 namespace {
@@ -26,6 +30,42 @@ TEST_F(OlderBike, ReachesTopSpeedAndStopsShort) {
     EXPECT_NEAR(velocity().x, 0, 0.3);
     EXPECT_LT(bike().x - brakingPoint, 7);
     EXPECT_FALSE(hasCrashed());
+}
+
+TEST_F(OlderBike, TheEngineRevsWithTheThrottleAndDiesInACrash) {
+    lay();
+    wait(1);
+    const AudioSource& engine = component<AudioSource>("SoundManager/Engine");
+    const float idling = engine.pitch;
+    hold("Accel", 2);
+    EXPECT_TRUE(engine.isPlaying());
+    EXPECT_GT(engine.pitch, idling + 0.3f);
+
+    play("set Motorcycle_Controller.crash true\nwait 0.1");
+    EXPECT_FALSE(engine.isPlaying());
+}
+
+TEST_F(OlderBike, TheSoundSwitchesHoldFromLevelToMenuAndBack) {
+    play("scene LEVEL2\nwait 0.3\ntap Pause\nwait 1.2\ntap Pausesound\ntap Pausehome\nuntil scene Menu\nwait 1");
+    EXPECT_EQ(audio::listenerVolume(), 0);
+    play("call MuteMusic.OnClick");
+    EXPECT_EQ(audio::listenerVolume(), 1);
+
+    play("call MuteMusic.OnClick\ncall MuteSounds.OnClick\nscene LEVEL2\nwait 0.3");
+    EXPECT_FALSE(component<AudioSource>("Leveltarget").isPlaying());
+    EXPECT_FALSE(component<AudioSource>("SoundManager/Engine").isPlaying());
+    EXPECT_TRUE(scene::instantiate("older/Blast").get<AudioSource>()->mute);
+}
+
+TEST_F(OlderBike, TheLandingOfAHighLeapStaysInView) {
+    play("scene LEVEL3\nwait 0.3\ntap Skip\nwait 0.15\nhold Accel 9.5");
+    const Vec3 landing{139, 0, 0};
+    while (!Motorcycle_Controller::onGround && !hasCrashed()) {
+        const Vec2 seen = Vec2{Camera::main()->worldToScreen(landing)} / display::size();
+        EXPECT_TRUE((Rect{0, 0, 1, 1}.contains(seen))) << "from x = " << bike().x;
+        hold("Accel", 0.25f);
+    }
+    EXPECT_NEAR(bike().x, landing.x, 5);
 }
 
 TEST_F(OlderBike, KeysHoldTheButtons) {

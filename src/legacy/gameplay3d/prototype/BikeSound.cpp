@@ -18,7 +18,11 @@ void BikeSound::describe(Schema<BikeSound>& schema) {
         .field("highRPM", &BikeSound::highRPM)
         .field("skid", &BikeSound::skid)
         .field("isSkidingFront", &BikeSound::isSkidingFront)
-        .field("isSkidingRear", &BikeSound::isSkidingRear);
+        .field("isSkidingRear", &BikeSound::isSkidingRear)
+        .field("linkToBike", &BikeSound::linkToBike)
+        .field("highRPMAudio", &BikeSound::highRPMAudio)
+        .field("skidSound", &BikeSound::skidSound)
+        .operation("playEngineWorkSound", &BikeSound::playEngineWorkSound);
 }
 
 void BikeSound::onStart() {

@@ -12,7 +12,9 @@ namespace {
 class SkidMarks final : public Behaviour {
 public:
     static void describe(Schema<SkidMarks>& schema) {
-        schema.field("skidMarkDecal", &SkidMarks::skidMarkDecal);
+        schema.field("skidMarkDecal", &SkidMarks::skidMarkDecal)
+            .field("linkToBike", &SkidMarks::linkToBike)
+            .field("lastSkidMarkPos", &SkidMarks::lastSkidMarkPos);
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Schema.h"
+#include "platform/scene/Describe.h"
 
 namespace ridgerun {
 namespace {
@@ -36,21 +36,22 @@ private:
 class Cardrifting final : public Component {
 public:
     static void describe(Schema<Cardrifting>& schema) {
-        schema.field("Movepoints", &Cardrifting::Movepoints)
-            .field("Timetodrift", &Cardrifting::Timetodrift)
-            .operation("Makecardrift", &Cardrifting::Makecardrift);
+        schema.field("Movepoints", &Cardrifting::Movepoints).field("Timetodrift", &Cardrifting::Timetodrift);
+        describeIdle(schema, {"Makecardrift"});
     }
 
 private:
-    void Makecardrift() {}
-
     std::vector<Ref<Object>> Movepoints;
     float Timetodrift = 5;
 };
 
 class groundhit final : public Component {};
 class ReloadThisScene final : public Component {};
-class ScoreManager final : public Component {};
+
+class ScoreManager final : public Component {
+public:
+    static void describe(Schema<ScoreManager>& schema) { describeIdle(schema, {"OnGui"}); }
+};
 
 const Registration<camControlKran> cameraControl{"camControlKran"};
 const Registration<came> zoneLogger{"came"};

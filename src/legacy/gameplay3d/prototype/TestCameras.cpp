@@ -26,7 +26,9 @@ public:
             .field("relCameraPos", &camera::relCameraPos)
             .field("smooth", &camera::smooth)
             .field("relcampos", &camera::relcampos)
-            .field("notInAirPos", &camera::notInAirPos);
+            .field("notInAirPos", &camera::notInAirPos)
+            .field("newPos", &camera::newPos)
+            .operation("ViewingPosCheck", &camera::ViewingPosCheck);
     }
 
 private:
@@ -37,8 +39,15 @@ private:
         const Vec3 lure = wheelalignment::isair ? relcampos : notInAirPos;
         const Vec3 drifted = blend(self.position(), lure, driftRate * frame::delta());
         const float share = smooth * frame::delta();
-        self.setPosition(blend(drifted, player->position() + relCameraPos, share));
+        ViewingPosCheck(player->position() + relCameraPos);
+        self.setPosition(blend(drifted, newPos, share));
         self.setRotation(blend(self.rotation(), lookRotation(player->position() - self.position()), share));
+    }
+
+    /// Every place is good enough.
+    bool ViewingPosCheck(Vec3 place) {
+        newPos = place;
+        return true;
     }
 
     void onGui() override { gui::button({100, 100, 50, 50}, "Lerp"); }
@@ -46,6 +55,7 @@ private:
     Ref<Object> player;
     Vec3 relCameraPos{};
     float smooth = 3;
+    Vec3 newPos{};
     Vec3 relcampos{1327, 23, 75};  ///< The place while the bike's wheel is in the air.
     Vec3 notInAirPos{1304, 23, 30};
 };
@@ -58,7 +68,8 @@ public:
             .field("angle", &angle)
             .field("distance", &camfollow::distance)
             .field("heightDamping", &camfollow::heightDamping)
-            .field("rotationDamping", &camfollow::rotationDamping);
+            .field("rotationDamping", &camfollow::rotationDamping)
+            .field("Player1", &camfollow::Player1);
     }
 
 private:
@@ -107,7 +118,11 @@ public:
             .field("KeepXDistance", &camnew10::KeepXDistance)
             .field("KeepYDistance", &camnew10::KeepYDistance)
             .field("KeepZDistance", &camnew10::KeepZDistance)
-            .field("NeedMouseOver", &camnew10::NeedMouseOver);
+            .field("NeedMouseOver", &camnew10::NeedMouseOver)
+            .field("mainCamera", &camnew10::mainCamera)
+            .field("fixedDist", &camnew10::fixedDist)
+            .operation("FindCamera", &FindCamera)
+            .operation("DragObject", &camnew10::DragObject);
     }
 
 private:

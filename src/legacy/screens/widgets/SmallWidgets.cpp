@@ -45,7 +45,7 @@ public:
 
 private:
     void onStart() override {
-        chartrim = " ";
+        chartrim.assign(1, ' ');
         std::erase(Str1, chartrim[0]);
         log::debug("{}", Str1);
     }
@@ -60,7 +60,10 @@ public:
     static void describe(Schema<dummyClass>& schema) { schema.operation("FindDifference", &FindDifference); }
 
 private:
-    static std::int64_t FindDifference(int nr1, int nr2) { return std::abs(std::int64_t{nr1} - nr2); }
+    /// In decimal, as it may be beyond an int.
+    static std::string FindDifference(int nr1, int nr2) {
+        return std::to_string(std::abs(std::int64_t{nr1} - nr2));
+    }
 
     void onStart() override { log::debug("{}", FindDifference(68, 13)); }
 };
