@@ -26,12 +26,12 @@ class TimerScript final : public Behaviour {
 /// A trigger inside which the camera draws back, so that what lies ahead can be seen.
 class FarViewZone final : public Behaviour {
 public:
-    static void describe(Schema<FarViewZone>& schema) { schema.field("drop", &FarViewZone::drop); }
+    static void describe(Schema<FarViewZone>& schema) { schema.field("tilt", &FarViewZone::tilt); }
 
 private:
     void onStart() override {
         lens = scene::find("Main Camera");
-        lensHeight = lens->localPosition().y;
+        levelPitch = lens->localEuler().x;
     }
     void onTriggerEnter3D(const Contact& contact) override { setFarView(contact, true); }
     void onTriggerExit3D(const Contact& contact) override { setFarView(contact, false); }
@@ -39,15 +39,15 @@ private:
     void setFarView(const Contact& contact, bool on) {
         if (contact.other.tag != "Frontwheel") return;
         SmoothFollowCs& follower = *SmoothFollowCs::mee;
-        (drop > 0 ? follower.Islongview2 : follower.Islongview) = on;
-        tween::moveTo(lens, {.y = on ? lensHeight - drop : lensHeight},
-                      {.time = 2.5f, .ease = Ease::easeInOutQuad, .local = true});
+        (tilt > 0 ? follower.Islongview2 : follower.Islongview) = on;
+        tween::rotateTo(lens, {.x = on ? levelPitch + tilt : levelPitch},
+                        {.time = 2, .ease = Ease::easeInOutQuad, .local = true});
     }
 
-    float drop =
-        0;  ///< For a high leap: the camera goes further back and this much lower, to show the landing.
+    /// For a high leap: the camera goes further back and looks down by so many degrees, to show the landing.
+    float tilt = 0;
     Ref<Object> lens;
-    float lensHeight = 0;
+    float levelPitch = 0;
 };
 
 /// A trigger whose object stands at the surface of the water, and which splashes where the rider goes in.
