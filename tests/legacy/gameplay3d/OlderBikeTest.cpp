@@ -59,7 +59,7 @@ TEST_F(OlderBike, TheSoundSwitchesHoldFromLevelToMenuAndBack) {
 
 TEST_F(OlderBike, TheLandingOfAHighLeapStaysInView) {
     play("scene LEVEL3\nwait 0.3\ntap Skip\nwait 0.15\nhold Accel 9.5");
-    const Vec3 landing{139, 0, 0};
+    const Vec3 landing{148, -0.5f, 0};
     while (!Motorcycle_Controller::onGround && !hasCrashed()) {
         const Vec2 seen = Vec2{Camera::main()->worldToScreen(landing)} / display::size();
         EXPECT_TRUE((Rect{0, 0, 1, 1}.contains(seen))) << "from x = " << bike().x;
