@@ -12,8 +12,7 @@ public:
     }
 
     void MoreGames() {
-        if (AdManager::instance)
-            if (AdManager::instance) AdManager::instance->ShowMoreGames();
+        if (AdManager::instance) AdManager::instance->ShowMoreGames();
     }
 };
 

@@ -46,7 +46,8 @@ TEST_F(OlderBike, TheEngineRevsWithTheThrottleAndDiesInACrash) {
 }
 
 TEST_F(OlderBike, TheSoundSwitchesHoldFromLevelToMenuAndBack) {
-    play("scene LEVEL2\nwait 0.3\ntap Pause\nwait 1.2\ntap Pausesound\ntap Pausehome\nuntil scene Menu\nwait 1");
+    play(
+        "scene LEVEL2\nwait 0.3\ntap Pause\nwait 1.2\ntap Pausesound\ntap Pausehome\nuntil scene Menu\nwait 1");
     EXPECT_EQ(audio::listenerVolume(), 0);
     play("call MuteMusic.OnClick");
     EXPECT_EQ(audio::listenerVolume(), 1);
