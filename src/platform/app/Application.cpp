@@ -18,6 +18,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Render.h"
+#include "platform/render/Texture.h"
 #include "platform/resources/Product.h"
 #include "platform/scene/Stage.h"
 #include "platform/settings/SettingsStore.h"
@@ -93,6 +94,7 @@ Application::Application(Options options) {
         SettingsStore::open(options.dataFolder);
         if (options.windowed) {
             display::openWindow(product::value("title"), options.width, options.height);
+            if (const auto icon = Texture::load(product::value("icon"))) display::setWindowIcon(icon->image());
             audio::openSpeakers();
         } else {
             display::useOffscreen(options.width, options.height);

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/PerLaunch.h"
 #include "platform/render/Gl.h"
+#include "platform/render/Texture.h"
 
 namespace ridgerun::display {
 namespace {
@@ -96,6 +97,12 @@ void openWindow(const std::string& title, int width, int height) {
     device.shown = true;
     SDL_SetWindowMinimumSize(device.window, smallestWidth, smallestHeight);
     SDL_GL_SetSwapInterval(1);
+}
+
+void setWindowIcon(Image icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 8 * bytesPerPixel, icon.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(device.window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void useOffscreen(int width, int height, Smoothing smoothing) { *offscreen = {width, height, smoothing}; }

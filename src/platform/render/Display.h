@@ -5,12 +5,17 @@
 
 #include "platform/base/Math.h"
 
+namespace ridgerun {
+struct Image;
+}
+
 /// The one surface that the game draws on: a window, or a picture in memory.
 /// No GL context exists until a window is opened or the first frame is begun.
 namespace ridgerun::display {
 
 /// Opens a resizable window. Throws a one-line `Fault` where there is no display or no OpenGL ES 3.
 void openWindow(const std::string& title, int width, int height);
+void setWindowIcon(Image icon);
 
 /// Software rasterisers are too slow to multisample a moving picture, but a still can afford it.
 enum class Smoothing { whereFast, always };

@@ -6,7 +6,8 @@ namespace ridgerun {
 
 class Camera;
 
-/// Keeps its object at a point of the view of the camera above it, whatever shape the screen has.
+/// Keeps its object at a point of the view of the camera above it, whatever shape the screen has, and in
+/// proportion to the interface: it shrinks on a screen narrower than the canvas.
 class ViewAnchor final : public Behaviour {
 public:
     static void describe(Schema<ViewAnchor>& schema);

@@ -50,7 +50,8 @@ void MirrorReflection::onCreate() {
 void MirrorReflection::onLateUpdate() {
     alpha = clamp01(alpha);
     if (oceanMaterial) chooseDetail();
-    if (!cam) cam = Camera::main();
+    // The editor changes cameras for a test ride.
+    if (!cam || !cam->isLive()) cam = Camera::main();
 
     const bool mirrors = enableMirrorReflection && oceanMaterial && cam;
     if (mirrors) {
@@ -59,7 +60,7 @@ void MirrorReflection::onLateUpdate() {
         oceanMaterial->reflection = m_ReflectionTexture;
     }
     // Nothing shows the picture otherwise, and it costs a second pass over the scene.
-    if (m_ReflectionCamera) m_ReflectionCamera->setEnabled(mirrors && cam->isLive());
+    if (m_ReflectionCamera) m_ReflectionCamera->setEnabled(mirrors);
 }
 
 void MirrorReflection::chooseDetail() {
