@@ -94,7 +94,8 @@ Application::Application(Options options) {
         SettingsStore::open(options.dataFolder);
         if (options.windowed) {
             display::openWindow(product::value("title"), options.width, options.height);
-            if (const auto icon = Texture::load(product::value("icon"))) display::setWindowIcon(icon->image());
+            if (const auto icon = Texture::load(product::value("icon")))
+                display::setWindowIcon(icon->image());
             audio::openSpeakers();
         } else {
             display::useOffscreen(options.width, options.height);

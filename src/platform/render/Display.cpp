@@ -100,7 +100,9 @@ void openWindow(const std::string& title, int width, int height) {
 }
 
 void setWindowIcon(Image icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 8 * bytesPerPixel, icon.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 8 * bytesPerPixel,
+                                           icon.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(device.window, surface);
     SDL_FreeSurface(surface);
 }

@@ -43,6 +43,13 @@ TEST_F(Mirror, ShowsWhatIsAboveItAndNothingFromBelow) {
     EXPECT_EQ(Camera::all().size(), 1) << "no pass is wasted";
 }
 
+TEST_F(Mirror, FollowsAChangeOfMainCamera) {
+    Camera::main()->setEnabled(false);
+    build(R"(<object tag="MainCamera" pos="-8 3 -10"><Camera background="#000000"/></object>)");
+    const Color image = seenAt({-3, -2, 4});
+    EXPECT_GT(image.r - image.g, 0.6f);
+}
+
 TEST_F(Mirror, ChoosesItsDetailFromReflectionAndAlpha) {
     MirrorReflection& mirror = *MirrorReflection::instance();
     for (const auto& [reflects, alpha, detail] :

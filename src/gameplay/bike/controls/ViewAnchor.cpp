@@ -22,7 +22,8 @@ void ViewAnchor::onUpdate() {
     if (std::exchange(placedForAspect, camera->aspect()) == camera->aspect()) return;
     const float depth = camera->worldToViewport(object().position()).z;
     object().setPosition(camera->viewportToWorld({point, depth}));
-    object().setLocalScale(Vec3{std::min(1.f, camera->aspect() * Canvas::designSize.y / Canvas::designSize.x)});
+    object().setLocalScale(
+        Vec3{std::min(1.f, camera->aspect() * Canvas::designSize.y / Canvas::designSize.x)});
 }
 
 }  // namespace ridgerun
