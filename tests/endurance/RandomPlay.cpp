@@ -16,7 +16,7 @@ constexpr int boutSeconds = 30;
 std::vector<std::string> sceneNames() {
     std::vector<std::string> names;
     for (const std::filesystem::path file : content::list("scenes", ".xml")) {
-        if (file.parent_path() == "scenes") names.push_back(file.stem());
+        if (file.parent_path() != "scenes/test") names.push_back(file.stem());
     }
     return names;
 }

@@ -17,15 +17,15 @@ namespace ridgerun {
 class Session {
 public:
     struct Options {
-        std::optional<std::filesystem::path>
-            profile{};  ///< Left out, a fresh one that is removed afterwards.
+        /// Left out, a fresh one that is removed afterwards.
+        std::optional<std::filesystem::path> profile{};
         int width = 1280;
         int height = 720;
         int seed = 1;
         std::optional<LocalTime> clock{};
         std::optional<std::string> host{};
-        std::vector<std::filesystem::path>
-            overlays{};  ///< Content found before the game's own; the last wins.
+        /// Content found before the game's own; the last wins.
+        std::vector<std::filesystem::path> overlays{};
         bool offline = false;
         bool printsLog = false;
         bool windowed = false;

@@ -22,7 +22,7 @@ float slopeOf(float heading) { return std::tan(glm::radians(heading)); }
 }  // namespace
 
 Vec2 TrackPoint::forward() const {
-    return {std::cos(glm::radians(heading)), std::sin(glm::radians(heading))};
+    return unitAt(heading);
 }
 
 Vec2 TrackPoint::up() const {

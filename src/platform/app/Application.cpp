@@ -84,7 +84,7 @@ void draw(float blend) {
 
 }  // namespace
 
-Application::Application(Options options) {
+Application::Application(const Options& options) {
 #ifdef __GLIBC__
     // Left alone, the allocator raises this as it goes, and then never gives a freed mesh or picture back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);

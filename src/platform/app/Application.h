@@ -22,7 +22,7 @@ public:
     };
 
     /// Throws a `Fault` that says why the game cannot start.
-    explicit Application(Options options);
+    explicit Application(const Options& options);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -11,13 +11,14 @@
 namespace ridgerun {
 namespace {
 
-constexpr ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                     ALC_STEREO_SOFT,  //
-                                     ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,  //
-                                     ALC_FREQUENCY,
-                                     AudioClip::sampleRate,  //
-                                     0};
+// clang-format off
+constexpr ALCint loopbackFormat[] = {
+    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+    ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+    ALC_FREQUENCY, AudioClip::sampleRate,
+    0,
+};
+// clang-format on
 
 ALint stateOf(ALuint source) {
     ALint state = AL_STOPPED;

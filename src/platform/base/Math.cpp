@@ -33,6 +33,8 @@ float angleBetween(Vec3 a, Vec3 b) {
     return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
 }
 
+Vec2 unitAt(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+
 Quat turnAbout(Vec3 axis, float degrees) { return glm::angleAxis(glm::radians(degrees), axis); }
 
 Quat fromEuler(Vec3 degrees) {

@@ -86,6 +86,10 @@ float wrapAngle(float degrees);
 /// The shorter turn that leads from one direction to the other, in (-180, 180].
 float turnBetween(float from, float to);
 float angleBetween(Vec3 a, Vec3 b);
+/// The unit vector that is turned that far counter-clockwise from +x.
+Vec2 unitAt(float degrees);
+/// Positive when `b` points to the left of `a`; twice the area of the triangle between them.
+constexpr float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 /// Turns about z, then x, then y.
 Quat fromEuler(Vec3 degrees);

@@ -41,7 +41,10 @@ public:
         value = std::move(next);
         return *this;
     }
-    PerLaunch& operator=(const PerLaunch& other) { return *this = other.value; }
+    PerLaunch& operator=(const PerLaunch& other) {
+        if (this != &other) value = other.value;
+        return *this;
+    }
     T& operator+=(const T& amount) { return value += amount; }
     T& operator-=(const T& amount) { return value -= amount; }
 

@@ -148,7 +148,7 @@ const Skin& skin() {
 void label(Rect rect, const Content& content, const GuiStyle& style) { show(rect, content, style); }
 void box(Rect rect, const Content& content, const GuiStyle& style) { show(rect, content, style); }
 
-void texture(Rect rect, std::shared_ptr<Texture> picture) {
+void texture(Rect rect, const std::shared_ptr<Texture>& picture) {
     if (picture) record([=](SpriteBatch& batch) { paint::picture(batch, *picture, {mirrored(rect)}); });
 }
 

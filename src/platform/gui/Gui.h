@@ -48,7 +48,7 @@ const Skin& skin();
 void label(Rect rect, const Content& content, const GuiStyle& style = skin().label);
 void box(Rect rect, const Content& content = {}, const GuiStyle& style = skin().box);
 /// Stretched to fill the rectangle; null draws nothing.
-void texture(Rect rect, std::shared_ptr<Texture> picture);
+void texture(Rect rect, const std::shared_ptr<Texture>& picture);
 
 /// True in the frame in which a press on it is released on it. Tools know it by `name`, or else by
 /// its text or the file name of its picture.

@@ -40,7 +40,7 @@ Location underOverlays(Rect rect, const ui::Stack& stack) {
 Location onCanvas(const ui::Shown& shown, const ui::Stack& stack) {
     if (shown.pen.toScreen.isFlat()) return hidden;
     const Rect bounds = grown(shown.pen.toScreen.bounds(shown.area), Vec2{1});
-    const Location location = middleOf(overlap(bounds, shown.pen.clip.value_or(bounds)));
+    Location location = middleOf(overlap(bounds, shown.pen.clip.value_or(bounds)));
     if (!location.reachable()) return location;
 
     const gui::Control* control = shown.onOverlay ? nullptr : gui::controlAt(location.position);

@@ -18,7 +18,7 @@ float planeAngle(Quat rotation);
 /// A body of the solver that stands for an object: that of a `Body2D`, or of a collider that has none.
 class Mount2D {
 public:
-    Mount2D(b2World& world, const Object& object, b2BodyType type);
+    Mount2D(b2World& world, const Object& owner, b2BodyType type);
     ~Mount2D();
     Mount2D(const Mount2D&) = delete;
     Mount2D& operator=(const Mount2D&) = delete;

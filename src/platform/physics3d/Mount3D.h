@@ -35,7 +35,7 @@ public:
     };
 
     /// With no `mass` it follows the object. With no `centreOfMass` the parts decide.
-    Mount3D(btDiscreteDynamicsWorld& world, const Object& object, std::vector<Part> parts, float mass = 0,
+    Mount3D(btDiscreteDynamicsWorld& solver, const Object& owner, std::vector<Part> parts, float mass = 0,
             std::optional<Vec3> centreOfMass = {});
     ~Mount3D();
     Mount3D(const Mount3D&) = delete;

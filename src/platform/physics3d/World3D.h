@@ -40,7 +40,7 @@ public:
     void show(float fraction);
 
     /// The ray passes through `skipped` and everything below it.
-    RayHit raycast(const Ray& ray, const physics3d::RayOptions& options, const Object* skipped = nullptr);
+    RayHit raycast(const Ray& given, const physics3d::RayOptions& options, const Object* skipped = nullptr);
     const std::vector<Collider3D*>& liveColliders() const { return colliders; }
 
 private:

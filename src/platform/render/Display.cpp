@@ -109,7 +109,6 @@ void setWindowIcon(Image icon) {
 
 void useOffscreen(int width, int height, Smoothing smoothing) { *offscreen = {width, height, smoothing}; }
 
-bool hasWindow() { return device.shown; }
 
 Vec2 size() {
     int columns = offscreen->width;

@@ -11,7 +11,6 @@ const Registration<Landscape> registration{"Landscape"};
 constexpr int columnsPerSlice = 6;
 constexpr float patchSize = 24;
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 Vec2 fromAbove(Vec3 point) { return {point.x, point.z}; }
 
 std::optional<Landscape::Spot> spotOn(const std::array<Vec3, 3>& triangle, Vec2 place) {

@@ -44,12 +44,13 @@ public:
 
 private:
     int columnCount() const;
-    Vec3 makePoint(int column, std::size_t contour) const;
-    Vec3 pointAt(int column, std::size_t contour) const;
+    // `index` is that of a contour.
+    Vec3 makePoint(int column, std::size_t index) const;
+    Vec3 pointAt(int column, std::size_t index) const;
     /// The two triangles between a column and a contour and the next of each.
-    std::array<std::array<Vec3, 3>, 2> cellAt(int column, std::size_t contour) const;
-    Color colorOf(std::size_t contour, Vec3 where) const;
-    void addCell(Mesh& mesh, int column, std::size_t contour) const;
+    std::array<std::array<Vec3, 3>, 2> cellAt(int column, std::size_t index) const;
+    Color colorOf(std::size_t index, Vec3 where) const;
+    void addCell(Mesh& mesh, int column, std::size_t index) const;
 
     float from = 0;
     float to = 100;

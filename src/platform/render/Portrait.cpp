@@ -15,7 +15,6 @@ constexpr int samplesAcross = 2;
 constexpr float viewingDistance = 2.5f;
 constexpr float nearestDepth = 0.05f;
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 /// Takes the model's points to the picture: x and y in samples from the top left, z the inverse of the depth.
 class Lens {
@@ -74,7 +73,7 @@ Vec3 lit(Vec3 color, Vec3 normal, const Material& material) {
 class Easel {
 public:
     Easel(const Model& model, glm::ivec2 size, const Framing& framing)
-        : size(size), lens(model, size, framing), samples(static_cast<std::size_t>(size.x * size.y)) {}
+        : size(size), lens(model, size, framing), samples(static_cast<std::size_t>(size.x) * size.y) {}
 
     void draw(const Mesh& mesh, const Material& material) {
         for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
@@ -107,7 +106,7 @@ private:
         float nearness = 0;
     };
 
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * size.x + x); }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * size.x + x; }
 
     void drawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Material& material) {
         const Vec3 p = lens.project(a.position), q = lens.project(b.position), r = lens.project(c.position);

@@ -86,9 +86,6 @@ const std::shared_ptr<Material>& Renderer::sharedMaterial(std::size_t index) con
     return slotAt(index).material;
 }
 
-void Renderer::setSharedMaterial(std::shared_ptr<Material> material, std::size_t index) {
-    slotAt(index) = {material ? std::move(material) : Material::plain()};
-}
 
 Material& Renderer::material(std::size_t index) {
     Slot& slot = slotAt(index);

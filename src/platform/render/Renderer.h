@@ -24,7 +24,6 @@ public:
     std::size_t materialCount() const { return slotsInUse().size(); }
     /// The material in use; a change to it shows on everything that shares it.
     const std::shared_ptr<Material>& sharedMaterial(std::size_t index = 0) const;
-    void setSharedMaterial(std::shared_ptr<Material> material, std::size_t index = 0);
     /// This renderer's own copy, made on first use and named "... (Instance)".
     Material& material(std::size_t index = 0);
 

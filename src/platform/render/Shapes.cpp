@@ -18,7 +18,6 @@ constexpr float longestMitre = 2;
 float fraction(std::size_t index, std::size_t count) {
     return static_cast<float>(index) / static_cast<float>(count);
 }
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 Vec2 onCircle(float turns) {
     const float angle = turns * glm::two_pi<float>();
@@ -325,11 +324,6 @@ Mesh sweep(std::span<const Vec2> section, std::span<const Station> stations, boo
     return shaded(std::move(mesh), curveCreaseDegrees);
 }
 
-Mesh tube(std::span<const Vec3> path, float radius, int sides) {
-    std::vector<Station> stations;
-    for (const Vec3 point : path) stations.push_back({point, Vec2{radius}});
-    return sweep(roundSection(sides), stations);
-}
 
 std::vector<Vec2> roundSection(int sides, float squareness) {
     std::vector<Vec2> section;

@@ -35,8 +35,6 @@ struct Station {
 /// A closed section carried along two or more stations. For a path in the x-y plane that heads right, the
 /// section's x lies along z and its y points up. u runs round the section, v evenly over the stations.
 Mesh sweep(std::span<const Vec2> section, std::span<const Station> stations, bool capped = true);
-/// A round pipe along a path.
-Mesh tube(std::span<const Vec3> path, float radius, int sides = 6);
 /// A section of radius 1 that starts at its bottom. `squareness` goes from 0, a circle, towards 1, a square.
 std::vector<Vec2> roundSection(int sides, float squareness = 0);
 /// A curve through the stations, with `steps` stretches in place of each one.

@@ -1,13 +1,11 @@
 #include "platform/render/Sky.h"
 
 #include <array>
-#include <map>
 
 #include "platform/base/PerLaunch.h"
 #include "platform/base/Random.h"
 #include "platform/render/Model.h"
-#include "platform/resources/Content.h"
-#include "platform/resources/Markup.h"
+#include "platform/render/Shelf.h"
 
 namespace ridgerun {
 namespace {
@@ -17,12 +15,11 @@ constexpr std::array domeElevations{-90.f, 0.f, 2.5f, 6.f, 11.f, 18.f, 28.f, 45.
 constexpr float middleElevation = 13;
 constexpr float zenithElevation = 42;
 
-PerLaunch<std::map<std::string, std::shared_ptr<Sky>, std::less<>>> loaded;
+PerLaunch<Shelf<Sky>> shelf;
 
 /// A place in the sky is a bearing (0 along +z, 90 along +x) and an elevation, in degrees.
 Vec3 directionAt(Vec2 place) { return fromEuler({-place.y, place.x, 0}) * zAxis; }
 
-Vec2 onCircle(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
 Color colourAt(const Sky& sky, Vec2 place) {
     const float nearGlow = std::max(glm::dot(directionAt(place), glm::normalize(sky.glowFrom)), 0.f);
@@ -115,7 +112,7 @@ private:
         const auto hub = static_cast<std::uint32_t>(mesh.vertices.size());
         mesh.vertices.push_back({.position = directionAt(place), .color = centre});
         for (int side = 0; side <= sides; ++side) {
-            const Vec2 spoke = onCircle(sweep * static_cast<float>(side) / static_cast<float>(sides));
+            const Vec2 spoke = unitAt(sweep * static_cast<float>(side) / static_cast<float>(sides));
             const Color color = sweep < 360 ? blend(centre, rim, spoke.y * 1.3f) : rim;
             mesh.vertices.push_back({.position = directionAt(place + spoke * radii), .color = color});
             if (side > 0) mesh.indices.insert(mesh.indices.end(), {hub, hub + side, hub + side + 1});
@@ -173,14 +170,13 @@ Sky read(const Element& element) {
 }  // namespace
 
 std::shared_ptr<Sky> Sky::load(std::string_view path) {
-    if (const auto found = loaded->find(path); found != loaded->end()) return found->second;
-    const auto request = markup::Request::from(path);
-    const std::string file = "skies/" + request.path + ".xml";
-    if (!content::exists(file)) return nullptr;
-
-    auto sky = std::make_shared<Sky>(read(*markup::load(file, request.parameters)));
-    sky->name = path;
-    return loaded->emplace(path, sky).first->second;
+    return shelf->get(path, [&](const markup::Request& request) -> std::shared_ptr<Sky> {
+        const std::string file = "skies/" + request.path + ".xml";
+        if (!content::exists(file)) return nullptr;
+        auto sky = std::make_shared<Sky>(read(*markup::load(file, request.parameters)));
+        sky->name = path;
+        return sky;
+    });
 }
 
 }  // namespace ridgerun

@@ -10,8 +10,8 @@ namespace ridgerun {
 struct Upload {
     Upload() = default;
     Upload(const Upload&) noexcept {}
-    Upload& operator=(const Upload&) noexcept {
-        data.reset();
+    Upload& operator=(const Upload& other) noexcept {
+        if (this != &other) data.reset();
         return *this;
     }
 

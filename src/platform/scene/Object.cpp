@@ -66,23 +66,15 @@ std::unique_ptr<Object> Object::detach() {
     return self;
 }
 
-void Object::moveUnder(const Ref<Object>& parent) {
+
+
+void Object::setParent(const Ref<Object>& parent) {
     Object& target = parent ? *parent : Stage::current().top();
     if (target.isWithin(*this)) throw Fault{"\"{}\" cannot be put under itself", name};
+    const Placement before = world();
     target.below.push_back(detach());
     above = &target;
     markMoved();
-}
-
-void Object::attachTo(const Ref<Object>& parent) {
-    moveUnder(parent);
-    spreadActivity();
-    wake();
-}
-
-void Object::setParent(const Ref<Object>& parent) {
-    const Placement before = world();
-    moveUnder(parent);
     setPosition(before.position);
     setRotation(before.rotation);
     setLocalScale(divide(before.scale, above->scale()));
@@ -90,7 +82,6 @@ void Object::setParent(const Ref<Object>& parent) {
     wake();
 }
 
-void Object::bringToFront() { above->below.push_back(detach()); }
 
 std::vector<Ref<Object>> Object::children() const {
     std::vector<Ref<Object>> snapshot;

@@ -42,10 +42,6 @@ public:
     Object& root();
     /// An empty `parent` means the top of the scene. It stays where it is in the world.
     void setParent(const Ref<Object>& parent);
-    /// The same, but it keeps its local position, rotation and scale instead.
-    void attachTo(const Ref<Object>& parent);
-    /// Puts it after its siblings, so that interface elements draw it on top.
-    void bringToFront();
     /// True for `other` itself too.
     bool isWithin(const Object& other) const;
 
@@ -179,7 +175,6 @@ private:
 
     Object& addChild(std::string childName, bool childActive);
     std::unique_ptr<Object> detach();
-    void moveUnder(const Ref<Object>& parent);
     /// Takes a component without waking it.
     Component& adopt(std::unique_ptr<Component> component);
     void remove(Component& component);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/resources/Cache.h"
+#include "platform/resources/Content.h"
 #include "platform/resources/Markup.h"
 #include "platform/scene/Builder.h"
 #include "platform/time/Frame.h"
@@ -15,6 +16,14 @@ PerLaunch<Stage> stage;
 // A background load gives the overlay a frame to appear, reads the file in the next, and builds in the last.
 constexpr float announced = 0.3f;
 constexpr float fileRead = 0.9f;
+
+/// A scene goes by its name alone, whichever folder below scenes/ it is kept in.
+std::string sceneFile(std::string_view name) {
+    std::string atTop = fmt::format("scenes/{}.xml", name);
+    if (content::exists(atTop)) return atTop;
+    const auto below = content::list("scenes", fmt::format("/{}.xml", name));
+    return below.empty() ? atTop : below.front();
+}
 
 }  // namespace
 
@@ -107,7 +116,7 @@ void Stage::changeScene() {
     const auto [name, loading] = *change;
     if (loading->progress < announced) return void(loading->progress = announced);
     try {
-        const auto markup = markup::load(fmt::format("scenes/{}.xml", name));
+        const auto markup = markup::load(sceneFile(name));
         if (loading->progress < fileRead) return void(loading->progress = fileRead);
         change.reset();
         *loading = {.progress = 1, .isDone = true};

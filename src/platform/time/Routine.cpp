@@ -22,10 +22,6 @@ Wait seconds(float duration) {
     return until([end = frame::preciseTime() + duration] { return frame::hasReached(end); });
 }
 
-Wait realSeconds(float duration) {
-    return until(
-        [end = frame::count() + std::lround(duration * frame::perSecond)] { return frame::count() >= end; });
-}
 
 Wait nextFrame() {
     return until([] { return true; });

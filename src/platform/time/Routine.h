@@ -72,7 +72,6 @@ private:
 
 /// Of game time, which stands still at time scale 0.
 Wait seconds(float duration);
-Wait realSeconds(float duration);
 Wait nextFrame();
 /// Capture only `this`, references and numbers: GCC 12 destroys other captures in a `co_await` twice.
 inline Wait until(std::function<bool()> condition) { return Wait{std::move(condition)}; }

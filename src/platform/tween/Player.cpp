@@ -115,11 +115,6 @@ void stop(const Ref<Object>& object) {
     }
 }
 
-bool isBusy(const Ref<Object>& object) {
-    return object && std::ranges::any_of(*tweens, [&](const Playing& tween) {
-               return tween.request.object == object && !tween.isInterrupted();
-           });
-}
 
 void advance() {
     for (std::size_t i = 0, count = tweens->size(); i < count; ++i) {

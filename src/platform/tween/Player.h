@@ -8,7 +8,7 @@
 namespace ridgerun::tween {
 
 /// Tweens of one kind on one object replace one another.
-enum class Kind { move, rotate, scale, color, slide, value };
+enum class Kind { move, rotate, scale, fade, slide, value };
 
 /// Puts the subject at that part of the way: 0 is the start, 1 the end.
 using Apply = std::function<void(float)>;
@@ -17,8 +17,8 @@ struct Request {
     Ref<Object> object;
     Kind kind;
     std::string_view verb;
-    std::vector<std::optional<float>>
-        target;  ///< With the verb and the options, it tells a repeated request.
+    /// With the verb and the options, it tells a repeated request.
+    std::vector<std::optional<float>> target;
     Options options;
     const void* subject = nullptr;  ///< Which of the object's rectangles a slide moves.
 };

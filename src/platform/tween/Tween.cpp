@@ -68,17 +68,14 @@ Prepare scaling(const Ref<Object>& object, Axes target) {
     return [=] { return scaling(object, over(object->localScale(), target)); };
 }
 
-/// Without `rgb` only the alpha changes.
-Prepare tinting(const Ref<Object>& object, std::optional<Vec3> rgb, float alpha) {
+Prepare fading(const Ref<Object>& object, float alpha) {
     return [=]() -> Apply {
-        std::vector<std::pair<Ref<Tintable>, Color>> starts;
+        std::vector<std::pair<Ref<Tintable>, float>> starts;
         for (const auto& tinted : object->allInTree<Tintable>(Among::all))
-            starts.emplace_back(tinted, tinted->tint());
+            starts.emplace_back(tinted, tinted->tint().a);
         return [=](float part) {
             for (const auto& [tinted, from] : starts) {
-                if (!tinted) continue;
-                const Vec3 now = rgb ? between(from.rgb(), *rgb, part) : tinted->tint().rgb();
-                tinted->setTint(Color::of({now, clamp01(between(from.a, alpha, part))}));
+                if (tinted) tinted->setTint(tinted->tint().withAlpha(clamp01(between(from, alpha, part))));
             }
         };
     };
@@ -143,10 +140,6 @@ void rotateTo(const Ref<Object>& object, Axes degrees, const Options& options) {
     play(request(object, Kind::rotate, "to", degrees, options), rotation(object, degrees, options.local));
 }
 
-void rotateFrom(const Ref<Object>& object, Axes degrees, const Options& options) {
-    playBackwards(request(object, Kind::rotate, "from", degrees, options),
-                  rotation(object, degrees, options.local));
-}
 
 void rotateBy(const Ref<Object>& object, Axes turns, const Options& options) {
     play(request(object, Kind::rotate, "by", turns, options), [=]() -> Apply {
@@ -170,19 +163,15 @@ void scaleBy(const Ref<Object>& object, Axes factors, const Options& options) {
 }
 
 void fadeTo(const Ref<Object>& object, float alpha, const Options& options) {
-    play({object, Kind::color, "to", {alpha}, options}, tinting(object, {}, alpha));
+    play({object, Kind::fade, "to", {alpha}, options}, fading(object, alpha));
 }
 
 void fadeFrom(const Ref<Object>& object, float alpha, const Options& options) {
-    playBackwards({object, Kind::color, "from", {alpha}, options}, tinting(object, {}, alpha));
+    playBackwards({object, Kind::fade, "from", {alpha}, options}, fading(object, alpha));
 }
 
-void setAlpha(const Ref<Object>& object, float alpha) { tinting(object, {}, alpha)()(1); }
+void setAlpha(const Ref<Object>& object, float alpha) { fading(object, alpha)()(1); }
 
-void colorTo(const Ref<Object>& object, Color color, const Options& options) {
-    play({object, Kind::color, "to", {color.r, color.g, color.b, color.a}, options},
-         tinting(object, color.rgb(), color.a));
-}
 
 void value(const Ref<Object>& object, float from, float to, Callback<float> onUpdate,
            const Options& options) {

@@ -52,7 +52,6 @@ void moveAlong(const Ref<Object>& object, std::vector<Vec3> points, const Option
 
 /// Euler angles, each the shorter way round.
 void rotateTo(const Ref<Object>& object, Axes degrees, const Options& options = {});
-void rotateFrom(const Ref<Object>& object, Axes degrees, const Options& options = {});
 /// Whole turns about the object's own axes.
 void rotateBy(const Ref<Object>& object, Axes turns, const Options& options = {});
 
@@ -66,7 +65,6 @@ void fadeTo(const Ref<Object>& object, float alpha, const Options& options = {})
 void fadeFrom(const Ref<Object>& object, float alpha, const Options& options = {});
 /// At once.
 void setAlpha(const Ref<Object>& object, float alpha);
-void colorTo(const Ref<Object>& object, Color color, const Options& options = {});
 
 /// Hands each value to `onUpdate`. Value tweens never replace one another.
 void value(const Ref<Object>& object, float from, float to, Callback<float> onUpdate,
@@ -76,7 +74,6 @@ void slide(Component& owner, Rect& rect, Vec2 corner, const Options& options = {
 
 /// Ends the object's tweens, waiting ones too, where they are and without completion.
 void stop(const Ref<Object>& object);
-bool isBusy(const Ref<Object>& object);
 
 /// For the frame loop.
 void advance();

@@ -82,7 +82,7 @@ bool takesTouch(const Shown& shown, Vec2 point) {
         if (filter && !filter->IsRaycastLocationValid(point)) return false;
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         solid |= graphic ? graphic->blocksTouches && graphic->opacity > 0
-                         : !!dynamic_cast<Widget*>(component.get());
+                         : dynamic_cast<Widget*>(component.get()) != nullptr;
     }
     return solid;
 }

@@ -7,7 +7,6 @@
 namespace ridgerun {
 namespace {
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 /// Fails for a piece that the solver would refuse.
 float soundArea(const std::vector<Outline>& pieces) {
@@ -27,7 +26,7 @@ float soundArea(const std::vector<Outline>& pieces) {
 TEST(ConvexPieces, CoverExactlyTheOutline) {
     Outline disc;
     for (int degrees = 0; degrees < 360; degrees += 10)
-        disc.emplace_back(std::cos(glm::radians(1.0f * degrees)), std::sin(glm::radians(1.0f * degrees)));
+        disc.push_back(unitAt(static_cast<float>(degrees)));
     const std::pair<Outline, float> cases[]{
         {{{0, 0}, {0, 1}, {2, 1}, {2, 0}}, 2},                                          // Clockwise.
         {{{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}}, 2},                  // Needless corners.

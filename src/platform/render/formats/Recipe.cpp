@@ -99,7 +99,7 @@ void stamp(Image& image, const Font::Raster& letter, Vec2 pen, Color color) {
     const Vec2 corner = glm::round(pen + Vec2{letter.topLeft.x, -letter.topLeft.y});
     cover(image, {corner.x, corner.y, size.x, size.y}, [&](Vec2 uv) {
         const glm::ivec2 pixel{uv * size};
-        const float coverage = letter.coverage[static_cast<std::size_t>(pixel.y * letter.width + pixel.x)];
+        const float coverage = letter.coverage[static_cast<std::size_t>(pixel.y) * letter.width + pixel.x];
         return color.withAlpha(color.a * coverage / 255);
     });
 }

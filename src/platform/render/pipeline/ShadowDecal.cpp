@@ -37,7 +37,6 @@ std::vector<Vec3> clip(const std::vector<Vec3>& polygon, int axis, float limit, 
     return kept;
 }
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 }  // namespace
 
