@@ -23,7 +23,8 @@ LevelDocument levelOf(int pieces) {
     for (int i = 0; i < road; ++i) level.pieces.push_back({"Long3", 32 + 28.0f * i, -4.03f});
     for (int i = 0; i < pieces - road; ++i) {
         const std::string name{catalogue::names[i % catalogue::names.size()]};
-        level.pieces.push_back({name, 30 + 24.0f * (i % toARow), 8 + 10.0f * (i / toARow)});
+        const int row = i / toARow;
+        level.pieces.push_back({name, 30 + 24.0f * (i % toARow), 8 + 10.0f * row});
     }
     return level;
 }

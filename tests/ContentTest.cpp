@@ -10,7 +10,7 @@
 namespace ridgerun {
 namespace {
 
-/// "scenes/Start.xml" gives "Start".
+/// In the folder "textures", "textures/ui/Coin.svg" gives "ui/Coin".
 std::string nameOf(const std::string& file, std::string_view folder) {
     return std::filesystem::path{file}.lexically_relative(folder).replace_extension().string();
 }
@@ -59,7 +59,7 @@ protected:
 TEST_F(Content, EverySceneLoadsAndRuns) {
     for (const std::string& file : content::list("scenes", ".xml")) {
         relaunch();
-        load(nameOf(file, "scenes"));
+        load(std::filesystem::path{file}.stem().string());
         wait(5);
         expectNoFault(file);
     }

@@ -15,7 +15,7 @@ public:
 
     /// What all recorders have noted since this was last asked.
     static std::vector<std::string> take() { return std::exchange(*notes, {}); }
-    void note(std::string event) const { notes->push_back(object().name + '.' + event); }
+    void note(const std::string& event) const { notes->push_back(object().name + '.' + event); }
     void ring() { note("ring"); }
 
     struct Row {

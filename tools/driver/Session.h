@@ -31,7 +31,7 @@ public:
         bool windowed = false;
     };
 
-    explicit Session(Options options);
+    explicit Session(Options chosen);
     ~Session();
 
     Application& game() { return *launch; }

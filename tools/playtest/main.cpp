@@ -1,7 +1,6 @@
 #include <iostream>
-#include <span>
 
-#include "driver/BadScript.h"
+#include "driver/CommandLine.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/base/Strings.h"
@@ -18,47 +17,37 @@ struct Invocation {
     std::string script;
 };
 
-template <class T>
-T required(const std::optional<T>& value, std::string_view option) {
-    if (!value) throw BadScript{"bad value for {}\n{}", option, usage};
-    return *value;
-}
-
-void readSize(std::string_view text, Session::Options& options) {
+void readSize(CommandLine& line, Session::Options& options) {
     constexpr int largest = 8192;
-    const auto sides = strings::split(text, 'x');
+    const auto sides = strings::split(line.value(), 'x');
     const auto side = [&](std::string_view digits) {
-        const int pixels = sides.size() == 2 ? strings::toInt(digits).value_or(0) : 0;
-        return required(pixels > 0 && pixels <= largest ? std::optional{pixels} : std::nullopt, "--size");
+        const int pixels = strings::toInt(digits).value_or(0);
+        if (sides.size() != 2 || pixels <= 0 || pixels > largest) line.needs("a size such as 1280x720");
+        return pixels;
     };
     options.width = side(sides.front());
     options.height = side(sides.back());
 }
 
-Invocation readArguments(std::span<char*> arguments) {
+Invocation readArguments(CommandLine line) {
     Invocation invocation;
     Session::Options& options = invocation.options;
-    for (auto next = arguments.begin(); next != arguments.end();) {
-        const std::string_view word = *next++;
-        const auto value = [&] {
-            if (next == arguments.end()) throw BadScript{"{} needs a value\n{}", word, usage};
-            return std::string{*next++};
-        };
+    while (const auto word = line.next()) {
         // clang-format off
-        if (word == "--profile") options.profile = value();
-        else if (word == "--size") readSize(value(), options);
-        else if (word == "--seed") options.seed = required(strings::toInt(value()), word);
-        else if (word == "--clock") options.clock = required(wallClock::parse(value()), word);
-        else if (word == "--host") options.host = value();
-        else if (word == "--content") options.overlays.emplace_back(value());
+        if (word == "--profile") options.profile = line.value();
+        else if (word == "--size") readSize(line, options);
+        else if (word == "--seed") options.seed = line.required(strings::toInt(line.value()), "a number");
+        else if (word == "--clock") options.clock = line.required(wallClock::parse(line.value()), "a time");
+        else if (word == "--host") options.host = line.value();
+        else if (word == "--content") options.overlays.emplace_back(line.value());
         else if (word == "--offline") options.offline = true;
         else if (word == "--log") options.printsLog = true;
         else if (word == "--window") options.windowed = true;
-        else if (!word.starts_with("--") && invocation.script.empty()) invocation.script = word;
-        else throw BadScript{"unexpected \"{}\"\n{}", word, usage};
+        else if (!word->starts_with("--") && invocation.script.empty()) invocation.script = *word;
+        else line.refuseWord();
         // clang-format on
     }
-    if (invocation.script.empty()) throw BadScript{"{}", usage};
+    if (invocation.script.empty()) line.showUsage();
     return invocation;
 }
 
@@ -80,12 +69,8 @@ void playtest(const Invocation& invocation) {
 
 int main(int count, char** arguments) {
     using namespace ridgerun;
-    try {
-        playtest(readArguments({arguments + 1, arguments + count}));
-        return 0;
-    } catch (const std::exception& problem) {
-        std::cout.flush();
-        std::cerr << problem.what() << '\n';
-        return dynamic_cast<const BadScript*>(&problem) ? 2 : 1;
-    }
+    return exitStatusOf([&] {
+        playtest(readArguments({count, arguments, usage}));
+        return true;
+    });
 }

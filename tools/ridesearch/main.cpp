@@ -1,7 +1,4 @@
-#include <iostream>
-#include <span>
-
-#include "driver/BadScript.h"
+#include "driver/CommandLine.h"
 #include "platform/base/Strings.h"
 #include "ridesearch/Tasks.h"
 
@@ -19,40 +16,35 @@ struct Invocation {
     std::vector<Course> courses;
 };
 
-Invocation readArguments(std::span<char*> arguments) {
+Invocation readArguments(CommandLine line) {
     Invocation invocation;
     Tasks& tasks = invocation.tasks;
-    for (auto next = arguments.begin(); next != arguments.end();) {
-        const std::string_view word = *next++;
-        const auto text = [&] {
-            if (next == arguments.end()) throw BadScript{"{} needs a value\n{}", word, usage};
-            return std::string_view{*next++};
-        };
-        const auto positive = [&](auto number) {
-            if (!number || *number <= 0) throw BadScript{"{} needs a number above 0\n{}", word, usage};
-            return *number;
-        };
-        const auto count = [&] { return positive(strings::toInt(text())); };
+    const auto positive = [&](auto number) {
+        if (!number || *number <= 0) line.needs("a number above 0");
+        return *number;
+    };
+    const auto count = [&] { return positive(strings::toInt(line.value())); };
+    while (const auto word = line.next()) {
         // clang-format off
         if (word == "--check") invocation.task = &Tasks::check;
         else if (word == "--throttle") invocation.task = &Tasks::holdThrottle;
         else if (word == "--replay") invocation.task = &Tasks::replay;
-        else if (word == "--shots") invocation.task = &Tasks::photograph, tasks.shotFolder = text();
+        else if (word == "--shots") invocation.task = &Tasks::photograph, tasks.shotFolder = line.value();
         else if (word == "--count") tasks.shotCount = count();
         else if (word == "--layout") tasks.printsLayout = true;
         else if (word == "--save") tasks.conditions.savePoint = count();
-        else if (word == "--phase") tasks.conditions.phase = positive(strings::toFloat(text()));
+        else if (word == "--phase") tasks.conditions.phase = positive(strings::toFloat(line.value()));
         else if (word == "--coins") tasks.conditions.needsCoins = true;
         else if (word == "--respawn") tasks.conditions.respawns = true;
         else if (word == "--tries") tasks.effort.tries = count();
         else if (word == "--jobs") tasks.effort.jobs = count();
         else if (word == "--seed") tasks.effort.seed = count();
-        else if (word == "--content") tasks.device.overlays.emplace_back(text());
-        else if (word.starts_with("--")) throw BadScript{"unexpected \"{}\"\n{}", word, usage};
-        else invocation.courses.emplace_back(word);
+        else if (word == "--content") tasks.device.overlays.emplace_back(line.value());
+        else if (word->starts_with("--")) line.refuseWord();
+        else invocation.courses.emplace_back(*word);
         // clang-format on
     }
-    if (invocation.courses.empty()) throw BadScript{"{}", usage};
+    if (invocation.courses.empty()) line.showUsage();
     return invocation;
 }
 
@@ -61,15 +53,11 @@ Invocation readArguments(std::span<char*> arguments) {
 
 int main(int count, char** arguments) {
     using namespace ridgerun;
-    try {
-        const Invocation invocation = readArguments({arguments + 1, arguments + count});
+    return exitStatusOf([&] {
+        const Invocation invocation = readArguments({count, arguments, usage});
         bool allWell = true;
         for (const Course& course : invocation.courses)
             allWell &= (invocation.tasks.*invocation.task)(course);
-        return allWell ? 0 : 1;
-    } catch (const std::exception& problem) {
-        std::fflush(stdout);
-        std::cerr << problem.what() << '\n';
-        return dynamic_cast<const BadScript*>(&problem) ? 2 : 1;
-    }
+        return allWell;
+    });
 }

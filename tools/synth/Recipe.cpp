@@ -70,7 +70,8 @@ public:
         return attribute.as_string(fallback);
     }
 
-    std::vector<double> numbers(pugi::xml_node node, const std::string& name, std::vector<double> fallback) {
+    std::vector<double> numbers(pugi::xml_node node, const std::string& name,
+                                const std::vector<double>& fallback) {
         std::istringstream words(text(node, name));
         const std::vector<double> values(std::istream_iterator<double>(words), {});
         if (!words.eof()) fail(node, fmt::format("\"{}\" takes numbers", name));

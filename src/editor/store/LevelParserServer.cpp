@@ -102,7 +102,7 @@ void LevelParser::gomenuf() { scene::load("Menu"); }
 Routine LevelParser::hitCountPlay(std::string lvl) {
     if (strings::contains(lvl, ".xml")) lvl.resize(lvl.find('.'));
     if (!storedLevels::isCode(lvl)) co_return;
-    const std::string address = countPlayedURL + lvl;
+    const std::string address = countPlayedURL + web::escape(lvl);
     log::debug("Counting a play: {}", address);
     const web::Response reply = co_await web::get(address);
     if (reply.ok()) log::debug("added play count +++");

@@ -21,9 +21,7 @@ float slopeOf(float heading) { return std::tan(glm::radians(heading)); }
 
 }  // namespace
 
-Vec2 TrackPoint::forward() const {
-    return unitAt(heading);
-}
+Vec2 TrackPoint::forward() const { return unitAt(heading); }
 
 Vec2 TrackPoint::up() const {
     const Vec2 ahead = forward();

@@ -18,7 +18,7 @@ struct CloudObject {
 
     std::string toJson() const;
     /// Takes the texts of a JSON object; anything else gives no fields.
-    static CloudObject fromJson(std::string_view json);
+    static CloudObject fromJson(std::string_view text);
 
     std::vector<std::pair<std::string, std::string>> fields;
 };

@@ -12,7 +12,6 @@ constexpr float shortestEdge = 0.01f;
 constexpr float smallestBulge = 0.0005f;  ///< A corner nearer to its neighbours' line is no corner.
 constexpr float farthestCorner = 1e5f;
 
-
 /// Positive when the way from `a` over `b` to `c` turns left.
 float turn(Vec2 a, Vec2 b, Vec2 c) { return cross(b - a, c - b); }
 

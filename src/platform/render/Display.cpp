@@ -109,7 +109,6 @@ void setWindowIcon(Image icon) {
 
 void useOffscreen(int width, int height, Smoothing smoothing) { *offscreen = {width, height, smoothing}; }
 
-
 Vec2 size() {
     int columns = offscreen->width;
     int rows = offscreen->height;

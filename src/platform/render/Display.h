@@ -23,7 +23,6 @@ enum class Smoothing { whereFast, always };
 /// Draws into memory from now on. This is the state at launch, at 1280 x 720.
 void useOffscreen(int width, int height, Smoothing smoothing = Smoothing::always);
 
-
 /// In pixels. Screen positions everywhere are pixels from the bottom left corner.
 Vec2 size();
 int width();

@@ -15,7 +15,6 @@ constexpr int samplesAcross = 2;
 constexpr float viewingDistance = 2.5f;
 constexpr float nearestDepth = 0.05f;
 
-
 /// Takes the model's points to the picture: x and y in samples from the top left, z the inverse of the depth.
 class Lens {
 public:

@@ -86,7 +86,6 @@ const std::shared_ptr<Material>& Renderer::sharedMaterial(std::size_t index) con
     return slotAt(index).material;
 }
 
-
 Material& Renderer::material(std::size_t index) {
     Slot& slot = slotAt(index);
     if (!slot.own) slot = {slot.material->instance(), true};

@@ -324,7 +324,6 @@ Mesh sweep(std::span<const Vec2> section, std::span<const Station> stations, boo
     return shaded(std::move(mesh), curveCreaseDegrees);
 }
 
-
 std::vector<Vec2> roundSection(int sides, float squareness) {
     std::vector<Vec2> section;
     for (int side = 0; side < sides; ++side) {

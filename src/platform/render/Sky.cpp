@@ -20,7 +20,6 @@ PerLaunch<Shelf<Sky>> shelf;
 /// A place in the sky is a bearing (0 along +z, 90 along +x) and an elevation, in degrees.
 Vec3 directionAt(Vec2 place) { return fromEuler({-place.y, place.x, 0}) * zAxis; }
 
-
 Color colourAt(const Sky& sky, Vec2 place) {
     const float nearGlow = std::max(glm::dot(directionAt(place), glm::normalize(sky.glowFrom)), 0.f);
     const float glow = std::pow(nearGlow, 4.f);

@@ -59,8 +59,9 @@ Color Image::at(int x, int y) const {
 }
 
 void Image::set(int x, int y, Color color) {
+    const glm::u8vec4 bytes{glm::clamp(color.rgba(), 0.0f, 1.0f) * 255.0f + 0.5f};
     std::uint8_t* pixel = &rgba[offsetOf(x, y, width)];
-    for (int i = 0; i < 4; ++i) pixel[i] = static_cast<std::uint8_t>(clamp01(color.rgba()[i]) * 255 + 0.5f);
+    for (int i = 0; i < 4; ++i) pixel[i] = bytes[i];
 }
 
 Color Image::sample(Vec2 uv) const {

@@ -66,8 +66,6 @@ std::unique_ptr<Object> Object::detach() {
     return self;
 }
 
-
-
 void Object::setParent(const Ref<Object>& parent) {
     Object& target = parent ? *parent : Stage::current().top();
     if (target.isWithin(*this)) throw Fault{"\"{}\" cannot be put under itself", name};
@@ -81,7 +79,6 @@ void Object::setParent(const Ref<Object>& parent) {
     spreadActivity();
     wake();
 }
-
 
 std::vector<Ref<Object>> Object::children() const {
     std::vector<Ref<Object>> snapshot;

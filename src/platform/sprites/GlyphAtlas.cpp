@@ -14,11 +14,11 @@ constexpr int margin = 2;
 using Pixel = std::array<std::uint8_t, 4>;
 
 std::vector<Pixel> whiteWithMargin(const Font::Raster& raster, glm::ivec2 size) {
-    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x * size.y), Pixel{255, 255, 255, 0});
+    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{255, 255, 255, 0});
     auto coverage = raster.coverage.begin();
     for (int y = margin; y < size.y - margin; ++y) {
         for (int x = margin; x < size.x - margin; ++x)
-            pixels[static_cast<std::size_t>(y * size.x + x)][3] = *coverage++;
+            pixels[static_cast<std::size_t>(y) * size.x + x][3] = *coverage++;
     }
     return pixels;
 }

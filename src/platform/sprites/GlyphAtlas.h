@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "platform/render/Display.h"
 #include "platform/render/Gl.h"
@@ -18,7 +19,8 @@ public:
         int pixelsPerEm = 0;
         int outline = 0;
 
-        auto operator<=>(const Request&) const = default;
+        auto fields() const { return std::tie(font, character, pixelsPerEm, outline); }
+        bool operator<(const Request& other) const { return fields() < other.fields(); }
     };
 
     struct Glyph {

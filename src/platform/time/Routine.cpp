@@ -22,7 +22,6 @@ Wait seconds(float duration) {
     return until([end = frame::preciseTime() + duration] { return frame::hasReached(end); });
 }
 
-
 Wait nextFrame() {
     return until([] { return true; });
 }

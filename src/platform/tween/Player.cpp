@@ -115,7 +115,6 @@ void stop(const Ref<Object>& object) {
     }
 }
 
-
 void advance() {
     for (std::size_t i = 0, count = tweens->size(); i < count; ++i) {
         if (Playing& tween = (*tweens)[i]; tween.request.object) tween.advance();

@@ -140,7 +140,6 @@ void rotateTo(const Ref<Object>& object, Axes degrees, const Options& options) {
     play(request(object, Kind::rotate, "to", degrees, options), rotation(object, degrees, options.local));
 }
 
-
 void rotateBy(const Ref<Object>& object, Axes turns, const Options& options) {
     play(request(object, Kind::rotate, "by", turns, options), [=]() -> Apply {
         return [=, from = object->localRotation()](float part) {
@@ -172,8 +171,7 @@ void fadeFrom(const Ref<Object>& object, float alpha, const Options& options) {
 
 void setAlpha(const Ref<Object>& object, float alpha) { fading(object, alpha)()(1); }
 
-
-void value(const Ref<Object>& object, float from, float to, Callback<float> onUpdate,
+void value(const Ref<Object>& object, float from, float to, const Callback<float>& onUpdate,
            const Options& options) {
     play({object, Kind::value, "to", {from, to}, options},
          [=]() -> Apply { return [=](float part) { onUpdate(between(from, to, part)); }; });

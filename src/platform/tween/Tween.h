@@ -67,7 +67,7 @@ void fadeFrom(const Ref<Object>& object, float alpha, const Options& options = {
 void setAlpha(const Ref<Object>& object, float alpha);
 
 /// Hands each value to `onUpdate`. Value tweens never replace one another.
-void value(const Ref<Object>& object, float from, float to, Callback<float> onUpdate,
+void value(const Ref<Object>& object, float from, float to, const Callback<float>& onUpdate,
            const Options& options = {});
 /// Slides the corner of a GUI rectangle, which must be a member of `owner`.
 void slide(Component& owner, Rect& rect, Vec2 corner, const Options& options = {});

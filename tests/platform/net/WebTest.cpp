@@ -24,7 +24,7 @@ using testing::StartsWith;
 /// Takes one connection on a loopback port, sends `reply` and keeps what it was told.
 class OneShotServer {
 public:
-    explicit OneShotServer(std::string reply) {
+    explicit OneShotServer(const std::string& reply) {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);

@@ -7,7 +7,6 @@
 namespace ridgerun {
 namespace {
 
-
 /// Fails for a piece that the solver would refuse.
 float soundArea(const std::vector<Outline>& pieces) {
     float area = 0;
@@ -25,8 +24,7 @@ float soundArea(const std::vector<Outline>& pieces) {
 
 TEST(ConvexPieces, CoverExactlyTheOutline) {
     Outline disc;
-    for (int degrees = 0; degrees < 360; degrees += 10)
-        disc.push_back(unitAt(static_cast<float>(degrees)));
+    for (int degrees = 0; degrees < 360; degrees += 10) disc.push_back(unitAt(static_cast<float>(degrees)));
     const std::pair<Outline, float> cases[]{
         {{{0, 0}, {0, 1}, {2, 1}, {2, 0}}, 2},                                          // Clockwise.
         {{{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}}, 2},                  // Needless corners.

@@ -37,7 +37,6 @@ std::vector<Vec3> clip(const std::vector<Vec3>& polygon, int axis, float limit, 
     return kept;
 }
 
-
 }  // namespace
 
 ShadowDecal::ShadowDecal(std::span<const DrawList::Item> casters, Vec3 towardsLight, float strength,
