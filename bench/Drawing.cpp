@@ -10,8 +10,8 @@
 #include "driver/Session.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
-#include "platform/render/Environment.h"
 #include "platform/render/Render.h"
+#include "platform/render/lighting/Environment.h"
 #include "platform/scene/Scene.h"
 
 namespace ridgerun {

@@ -6,7 +6,7 @@
 #include "legacy/gameplay3d/tireCamSwitch.h"
 #include "menus/level/Levelfail.h"
 #include "menus/older/Menu.h"
-#include "platform/render/Sky.h"
+#include "platform/render/lighting/Sky.h"
 #include "platform/scene/Schema.h"
 
 namespace ridgerun {

@@ -6,7 +6,7 @@
 #include "editor/store/LevelParser.h"
 #include "menus/AllMenuController_Kovrin.h"
 #include "menus/older/Menu.h"
-#include "platform/render/Environment.h"
+#include "platform/render/lighting/Environment.h"
 
 namespace ridgerun::editorScenes {
 namespace {

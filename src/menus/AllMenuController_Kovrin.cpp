@@ -13,7 +13,7 @@
 #include "menus/selection/LevelSelection_Kovrin.h"
 #include "menus/selection/SelectMultiPlayerWorld.h"
 #include "menus/shop/UpgradePage_Kovrin.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/scene/Describe.h"
 #include "services/AdManager.h"
 

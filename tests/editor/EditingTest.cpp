@@ -3,7 +3,7 @@
 #include "gameplay/bike/RBike.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics3d/Collider3D.h"
-#include "platform/render/Environment.h"
+#include "platform/render/lighting/Environment.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Frame.h"
 

@@ -12,7 +12,7 @@
 #include "platform/gui/ScreenTexture.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Portrait.h"
+#include "platform/render/procedural/Portrait.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 

@@ -4,8 +4,8 @@
 #include "editor/panels/InventoryList.h"
 #include "editor/panels/ThemeObject.h"
 #include "menus/older/Menu.h"
-#include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
+#include "platform/render/lighting/Sky.h"
 #include "platform/scene/Describe.h"
 #include "platform/ui/Picture.h"
 

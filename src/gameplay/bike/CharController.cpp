@@ -1,7 +1,7 @@
 #include "gameplay/bike/CharController.h"
 
 #include "gameplay/bike/RBike.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/scene/Schema.h"
 
 namespace ridgerun {

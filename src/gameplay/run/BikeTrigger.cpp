@@ -6,8 +6,8 @@
 #include "gameplay/run/GameEffectsControler.h"
 #include "gameplay/traps/Wheels.h"
 #include "menus/Menu_Kovrin.h"
-#include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/lighting/Light.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 

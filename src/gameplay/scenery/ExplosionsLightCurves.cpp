@@ -1,6 +1,6 @@
 #include "gameplay/scenery/ExplosionsLightCurves.h"
 
-#include "platform/render/Light.h"
+#include "platform/render/lighting/Light.h"
 #include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
 

@@ -4,7 +4,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics3d/Collider3D.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/StaticGeometry.h"
+#include "platform/render/terrain/StaticGeometry.h"
 #include "platform/scene/Builder.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/render/Model.h"
-#include "platform/render/Noise.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/procedural/Noise.h"
+#include "platform/render/procedural/Shapes.h"
 #include "platform/resources/Markup.h"
 
 namespace ridgerun {

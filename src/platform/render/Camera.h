@@ -7,7 +7,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/physics/Layers.h"
-#include "platform/render/Upload.h"
+#include "platform/render/pipeline/Upload.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -10,8 +10,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/PerLaunch.h"
-#include "platform/render/Gl.h"
 #include "platform/render/Texture.h"
+#include "platform/render/pipeline/Gl.h"
 
 namespace ridgerun::display {
 namespace {

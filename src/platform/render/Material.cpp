@@ -1,8 +1,8 @@
 #include "platform/render/Material.h"
 
 #include "platform/base/PerLaunch.h"
-#include "platform/render/Shelf.h"
 #include "platform/render/Texture.h"
+#include "platform/resources/Shelf.h"
 
 namespace ridgerun {
 namespace {

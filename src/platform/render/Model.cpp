@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/PerLaunch.h"
-#include "platform/render/Shelf.h"
 #include "platform/render/formats/ModelReader.h"
+#include "platform/resources/Shelf.h"
 
 namespace ridgerun {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/render/Environment.h"
+#include "platform/render/lighting/Environment.h"
 #include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
 

@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Material.h"
-#include "platform/render/Shadow.h"
+#include "platform/render/lighting/Shadow.h"
 #include "platform/render/pipeline/Painter.h"
 #include "platform/render/pipeline/ShadowDecal.h"
 #include "platform/render/pipeline/Uploads.h"

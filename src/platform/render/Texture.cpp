@@ -1,9 +1,9 @@
 #include "platform/render/Texture.h"
 
 #include "platform/base/PerLaunch.h"
-#include "platform/render/Shelf.h"
 #include "platform/render/formats/ImageFormats.h"
 #include "platform/render/formats/Recipe.h"
+#include "platform/resources/Shelf.h"
 
 namespace ridgerun {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
-#include "platform/render/Upload.h"
+#include "platform/render/pipeline/Upload.h"
 
 namespace ridgerun {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "platform/render/Display.h"
-#include "platform/render/Gl.h"
+#include "platform/render/pipeline/Gl.h"
 
 namespace ridgerun {
 

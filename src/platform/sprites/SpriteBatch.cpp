@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/render/Display.h"
-#include "platform/render/Gl.h"
+#include "platform/render/pipeline/Gl.h"
 #include "platform/sprites/GlyphAtlas.h"
 
 namespace ridgerun {

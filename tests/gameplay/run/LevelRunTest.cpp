@@ -3,7 +3,7 @@
 #include "gameplay/run/LevelsManager.h"
 #include "menus/level/Pause_Kovrin.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Light.h"
+#include "platform/render/lighting/Light.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "support/Launch.h"

@@ -1,7 +1,7 @@
 #include "gameplay/scenery/PolyGenerator.h"
 #include "platform/physics3d/Body3D.h"
-#include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/lighting/Light.h"
 #include "platform/time/Frame.h"
 #include "support/Launch.h"
 

@@ -1,9 +1,9 @@
 #include "gameplay/scenery/water/MirrorReflection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Render.h"
+#include "platform/render/lighting/Light.h"
 #include "support/Launch.h"
 
 namespace ridgerun {

@@ -1,6 +1,6 @@
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 
-#include "platform/render/Skin.h"
+#include "platform/render/animation/Skin.h"
 #include "support/Launch.h"
 
 namespace ridgerun {

@@ -1,11 +1,11 @@
 #include "platform/base/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
-#include "platform/render/Environment.h"
-#include "platform/render/Landscape.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Render.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/lighting/Environment.h"
+#include "platform/render/terrain/Landscape.h"
 #include "support/Launch.h"
 
 namespace ridgerun {

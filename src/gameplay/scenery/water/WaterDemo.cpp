@@ -3,9 +3,9 @@
 #include "gameplay/scenery/water/MirrorReflection.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Render.h"
+#include "platform/render/lighting/Light.h"
 #include "platform/scene/Schema.h"
 #include "platform/time/Frame.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <span>
 
-#include "platform/render/Noise.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Shapes.h"
 #include "platform/render/formats/ShapeKind.h"
+#include "platform/render/procedural/Noise.h"
+#include "platform/render/procedural/Shapes.h"
 #include "platform/resources/Element.h"
 #include "platform/scene/Scene.h"
 

@@ -1,9 +1,9 @@
 #include "platform/render/formats/Recipe.h"
 
 #include "platform/render/Model.h"
-#include "platform/render/Noise.h"
-#include "platform/render/Portrait.h"
 #include "platform/render/formats/ImageFormats.h"
+#include "platform/render/procedural/Noise.h"
+#include "platform/render/procedural/Portrait.h"
 #include "platform/resources/Element.h"
 #include "platform/sprites/Font.h"
 #include "platform/sprites/Looks.h"

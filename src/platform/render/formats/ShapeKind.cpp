@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/render/Noise.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/procedural/Noise.h"
+#include "platform/render/procedural/Shapes.h"
 #include "platform/resources/Element.h"
 
 namespace ridgerun {

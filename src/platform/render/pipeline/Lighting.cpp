@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/render/Environment.h"
-#include "platform/render/Light.h"
+#include "platform/render/lighting/Environment.h"
+#include "platform/render/lighting/Light.h"
 #include "platform/scene/Object.h"
 
 namespace ridgerun {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
-#include "platform/render/Sky.h"
+#include "platform/render/lighting/Sky.h"
 
 namespace ridgerun {
 

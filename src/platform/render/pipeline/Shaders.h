@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Gl.h"
+#include "platform/render/pipeline/Gl.h"
 
 namespace ridgerun {
 

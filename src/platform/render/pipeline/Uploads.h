@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Gl.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/pipeline/Gl.h"
 
 namespace ridgerun {
 
