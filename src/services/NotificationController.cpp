@@ -147,7 +147,7 @@ void NotificationController::SetNotification(int count) {
     });
 }
 
-void NotificationController::post(std::chrono::seconds delay, std::function<void(bool)> onResult) {
+void NotificationController::post(std::chrono::seconds delay, const std::function<void(bool)>& onResult) {
     const auto onIds = [this, delay, onResult](const PushClient::Ids& ids) {
         if (!ids.token) return log::debug("Error Device not recognised");
         auto reminder = nextEntry();

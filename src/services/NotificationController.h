@@ -55,7 +55,7 @@ private:
     void planFromNow();
     void planAfterClockWentBack(double hoursAhead);
     /// Posts the entry whose turn it is to this device. `onResult` hears nothing if it cannot be tried.
-    void post(std::chrono::seconds delay, std::function<void(bool)> onResult);
+    void post(std::chrono::seconds delay, const std::function<void(bool)>& onResult);
     std::optional<PushPost> nextEntry();
     void storePlan() const;
 

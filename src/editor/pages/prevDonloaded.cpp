@@ -27,7 +27,8 @@ void prevDonloaded::describe(Schema<prevDonloaded>& schema) {
 void prevDonloaded::onStart() {
     playactive = true;
     if (!downloadlvlcodetext) return;
-    downloadlvlcodetext->size = static_cast<float>(display::width() / 45);
+    const int wholePixels = display::width() / 45;
+    downloadlvlcodetext->size = static_cast<float>(wholePixels);
     downloadlvlcodetext->text = levelName;
 }
 

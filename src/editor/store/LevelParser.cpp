@@ -116,7 +116,7 @@ void LevelParser::saveToServer(bool local) {
 }
 
 std::string LevelParser::getallobj_str() {
-    const std::string xml = levelInEditor().write();
+    std::string xml = levelInEditor().write();
     log::debug("Saving XML={}", xml);
     return xml;
 }

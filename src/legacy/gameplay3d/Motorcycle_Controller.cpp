@@ -33,8 +33,8 @@ constexpr float wheelieSpeed = 10;
 constexpr float steepWheelie = 0.3f;
 
 // A stiffer solver needs the rider pushed harder. The first two divide as whole numbers.
-constexpr float leanGain = physics3d::solverIterations / 6;
-constexpr float standUpGain = physics3d::solverIterations / 10;
+constexpr int leanGain = physics3d::solverIterations / 6;
+constexpr int standUpGain = physics3d::solverIterations / 10;
 constexpr float reachGain = physics3d::solverIterations / 1.5f;
 
 float sign() { return static_cast<float>(*Motorcycle_Controller::direction); }

@@ -52,8 +52,8 @@ public:
     /// Ends in `closed` or in `showFailed`.
     virtual void showVideo() = 0;
 
-    Event<AdReport> interstitialEvents;
-    Event<AdReport> videoEvents;
+    Event<const AdReport&> interstitialEvents;
+    Event<const AdReport&> videoEvents;
 };
 
 /// Hands out ad objects, which report from another thread.

@@ -177,7 +177,7 @@ void AdAdapter::dispatch(const AdReport& report, std::span<const Handler> handle
     if (handler->action) (this->*handler->action)();
 }
 
-void AdAdapter::onNetwork1Interstitial(AdReport report) {
+void AdAdapter::onNetwork1Interstitial(const AdReport& report) {
     static constexpr Handler handlers[]{
         {AdEvent::loaded, "InterstitialAdReadyEvent"},
         {AdEvent::loadFailed, "InterstitialAdLoadFailedEvent"},
@@ -190,7 +190,7 @@ void AdAdapter::onNetwork1Interstitial(AdReport report) {
     dispatch(report, handlers);
 }
 
-void AdAdapter::onNetwork1Video(AdReport report) {
+void AdAdapter::onNetwork1Video(const AdReport& report) {
     static constexpr Handler handlers[]{
         {AdEvent::availabilityChanged, "RewardedVideoAvailabilityChangedEvent"},
         {AdEvent::opened, "RewardedVideoAdOpenedEvent", &AdAdapter::clearReward},

@@ -66,8 +66,8 @@ private:
     void reportVideoEnd(bool rewarded);
 
     void dispatch(const AdReport& report, std::span<const Handler> handlers);
-    void onNetwork1Interstitial(AdReport report);
-    void onNetwork1Video(AdReport report);
+    void onNetwork1Interstitial(const AdReport& report);
+    void onNetwork1Video(const AdReport& report);
     void onNetwork2Interstitial(const AdReport& report);
     void onNetwork2Video(const AdReport& report);
 

@@ -51,7 +51,7 @@ private:
     static constexpr int number = 1;
 
     /// Reports a show that cannot happen.
-    bool mayShow(bool ready, const Event<AdReport>& events) const {
+    bool mayShow(bool ready, const Event<const AdReport&>& events) const {
         if (ready && !applicationPaused) return true;
         events.raise({AdEvent::showFailed, ready ? "the app is not in front" : "nothing is loaded"});
         return false;
