@@ -5,6 +5,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Markup.h"
+#include "platform/scene/ClassInfo.h"
 #include "support/Launch.h"
 
 namespace ridgerun {
@@ -19,13 +20,15 @@ std::string nameOf(const std::string& file, std::string_view folder) {
 struct Survey {
     std::vector<std::string> wholes;  ///< The files that can be loaded by themselves.
     std::set<std::string> parts;      ///< Those that another one uses.
+    std::set<std::string> names;      ///< Of all their elements.
 
     Survey() {
         for (const auto folder : {"scenes", "templates", "levels"}) {
             for (const std::string& file : content::list(folder, ".xml")) {
                 if (markup::needsParameters(file) || !standsAlone(file)) continue;
                 wholes.push_back(file);
-                note(*markup::load(file), file);
+                noteParts(*markup::load(file), file);
+                noteNames(*markup::load(file));
             }
         }
     }
@@ -35,14 +38,19 @@ struct Survey {
         return root == "object" || root == "scene";
     }
 
-    void note(const Element& element, const std::string& whole) {
+    void noteNames(const Element& element) {
+        names.insert(element.name);
+        for (const Element& child : element.children) noteNames(child);
+    }
+
+    void noteParts(const Element& element, const std::string& whole) {
         // What stands in a component is the component's to build, and it may never do so.
         if (element.name != "object" && element.name != "scene") return;
         if (element.place.file != whole) parts.emplace(element.place.file);
         for (const Attribute& attribute : element.attributes) {
             if (attribute.place.file != whole) parts.emplace(attribute.place.file);
         }
-        for (const Element& child : element.children) note(child, whole);
+        for (const Element& child : element.children) noteParts(child, whole);
     }
 };
 
@@ -76,6 +84,15 @@ TEST_F(Content, EveryTemplateAndLevelBuilds) {
         expectNoFault(file);
         holder.destroy();
         frames(1);
+    }
+}
+
+TEST_F(Content, EveryComponentClassIsCarriedBySomething) {
+    Survey survey;
+    // These come without being named: by an object's attributes, and by a mirror.
+    survey.names.insert({"Area", "ReflectionCameraControl"});
+    for (const ClassInfo* info : ClassInfo::all()) {
+        EXPECT_TRUE(!info->make || survey.names.contains(std::string{info->name})) << info->name;
     }
 }
 
