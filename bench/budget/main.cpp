@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Levels.h"
+#include "driver/CommandLine.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/render/Display.h"
@@ -140,16 +141,18 @@ void printBudget(const char* program) {
 }
 
 }  // namespace
-
 }  // namespace ridgerun
 
 int main(int count, char** arguments) {
     using namespace ridgerun;
-    if (count == 1) {
-        printBudget(arguments[0]);
-        return 0;
-    }
-    Session session{{}};
-    Script script{session};
-    launchToMenu(session, script);
+    return exitStatusOf([&] {
+        if (count == 1) {
+            printBudget(arguments[0]);
+        } else {
+            Session session{{}};
+            Script script{session};
+            launchToMenu(session, script);
+        }
+        return true;
+    });
 }

@@ -27,8 +27,8 @@ protected:
         int pagesAtTheEnd;  ///< How many pictures are still to come on the last page, itself included.
     };
 
-    /// `axis` is 0 for x and 1 for y.
-    ImageStrip(int axis, std::size_t slots, std::size_t totalTextures);
+    /// `pagingAxis` is 0 for x and 1 for y.
+    ImageStrip(int pagingAxis, std::size_t slots, std::size_t filledSlots);
 
     std::vector<std::shared_ptr<Texture>> img;
     Rect imgRect{};  ///< The page; left at 0, the twin chooses it.
