@@ -9,6 +9,7 @@
 #include "driver/CommandLine.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Display.h"
 #include "platform/time/Frame.h"
 
@@ -38,6 +39,7 @@ void run(Script& script, const std::string& text) {
 
 void launchToMenu(Session& session, Script& script) {
     display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+    audio::openLoopback();
     run(script, "set setting:IsGotWelcomeGift true\nlaunch");
     session.game().show();
     run(script, "until scene 2GlidmorMenu");

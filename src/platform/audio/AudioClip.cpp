@@ -51,10 +51,10 @@ float AudioClip::seconds() const {
     return static_cast<float>(sampleCount) / static_cast<float>(channelCount * sampleRate);
 }
 
-std::vector<std::int16_t> AudioClip::readSamples() const {
-    std::vector<std::int16_t> samples(sampleCount);
+std::vector<std::int16_t> AudioClip::readSamples(std::size_t first, std::size_t most) const {
+    std::vector<std::int16_t> samples(std::min(most, sampleCount - std::min(first, sampleCount)));
     std::ifstream stream{file, std::ios::binary};
-    stream.seekg(sizeof(WavHeader));
+    stream.seekg(static_cast<std::streamoff>(sizeof(WavHeader) + 2 * first));
     stream.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2);
     return samples;
 }

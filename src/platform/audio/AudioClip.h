@@ -24,8 +24,8 @@ public:
     int channels() const { return channelCount; }
     float seconds() const;
 
-    /// With two channels, left and right in turn.
-    std::vector<std::int16_t> readSamples() const;
+    /// With two channels, left and right in turn. Fewer than `most` where the clip ends.
+    std::vector<std::int16_t> readSamples(std::size_t first = 0, std::size_t most = SIZE_MAX) const;
 
 private:
     std::string name;

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AudioClip.h"
-
 namespace ridgerun {
 namespace {
+
+constexpr float longestKeptSeconds = 10;
 
 // clang-format off
 constexpr ALCint loopbackFormat[] = {
@@ -43,6 +43,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(Output output) {
 
 AudioDevice::~AudioDevice() {
     for (const auto& [voice, source] : sources) alDeleteSources(1, &source);
+    streams.clear();
     for (const auto& [path, buffer] : buffers) alDeleteBuffers(1, &buffer);
     ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
@@ -57,7 +58,11 @@ AudioDevice::Voice AudioDevice::start(const AudioClip& clip, const Controls& con
     if (source == 0) return voice;
 
     sources[voice] = source;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
+    if (clip.seconds() > longestKeptSeconds) {
+        streams.try_emplace(voice, clip).first->second.feed(source);
+    } else {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
+    }
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // Stereo stays as it was mixed.
     adjust(voice, controls);
     alSourcePlay(source);
@@ -69,23 +74,40 @@ void AudioDevice::adjust(Voice voice, const Controls& controls) {
     if (found == sources.end()) return;
     alSourcef(found->second, AL_GAIN, std::clamp(controls.gain, 0.0f, 1.0f));
     alSourcef(found->second, AL_PITCH, controls.pitch);
-    alSourcei(found->second, AL_LOOPING, controls.loop);
+    if (const auto stream = streams.find(voice); stream != streams.end()) {
+        stream->second.loop = controls.loop;
+    } else {
+        alSourcei(found->second, AL_LOOPING, controls.loop);
+    }
 }
 
 void AudioDevice::stop(Voice voice) {
-    if (const auto found = sources.find(voice); found != sources.end()) alSourceStop(found->second);
+    const auto found = sources.find(voice);
+    if (found == sources.end()) return;
+    alDeleteSources(1, &found->second);
+    sources.erase(found);
+    streams.erase(voice);
+}
+
+void AudioDevice::feedStreams() {
+    for (auto& [voice, stream] : streams) {
+        // One that ran dry, as it does while the window is hidden, goes on from there.
+        const ALuint source = sources.at(voice);
+        if (stream.feed(source) && stateOf(source) == AL_STOPPED) alSourcePlay(source);
+    }
 }
 
 void AudioDevice::update(float listenerVolume, bool paused) {
     alListenerf(AL_GAIN, listenerVolume);
-    std::erase_if(sources, [paused](const auto& entry) {
-        const ALuint source = entry.second;
+    feedStreams();
+    std::vector<Voice> ended;
+    for (const auto& [voice, source] : sources) {
         const ALint state = stateOf(source);
         if (state == AL_PLAYING && paused) alSourcePause(source);
         if (state == AL_PAUSED && !paused) alSourcePlay(source);
-        if (state == AL_STOPPED) alDeleteSources(1, &source);
-        return state == AL_STOPPED;
-    });
+        if (state == AL_STOPPED) ended.push_back(voice);
+    }
+    for (const Voice voice : ended) stop(voice);
 }
 
 std::vector<float> AudioDevice::readLoopback(float seconds) {
@@ -98,10 +120,8 @@ std::vector<float> AudioDevice::readLoopback(float seconds) {
 ALuint AudioDevice::bufferOf(const AudioClip& clip) {
     ALuint& buffer = buffers[clip.path()];
     if (buffer == 0) {
-        const std::vector<std::int16_t> samples = clip.readSamples();
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof samples[0]), AudioClip::sampleRate);
+        fillBuffer(buffer, clip, clip.readSamples());
     }
     return buffer;
 }

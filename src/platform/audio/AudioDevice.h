@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace ridgerun {
+#include "platform/audio/AudioStream.h"
 
-class AudioClip;
+namespace ridgerun {
 
 /// OpenAL, for this folder only. A voice is one clip being played; it lets go of itself at the clip's end.
 class AudioDevice {
@@ -43,11 +43,13 @@ public:
     std::vector<float> readLoopback(float seconds);
 
 private:
+    void feedStreams();
     ALuint bufferOf(const AudioClip& clip);
 
     ALCcontext* context;
     std::map<std::string, ALuint> buffers;  ///< By the clip's path.
     std::map<Voice, ALuint> sources;
+    std::map<Voice, AudioStream> streams;  ///< For the voices whose clips are long.
     Voice lastVoice = 0;
 };
 

@@ -68,6 +68,22 @@ TEST_F(Audio, VolumesMuteAndPitchAreHeard) {
     EXPECT_NEAR(cycles, 587 * 1.5 / 10, 3);
 }
 
+TEST_F(Audio, ATuneIsStreamedWithoutAGapAndGoesRound) {
+    audio::openLoopback();
+    AudioSource& music =
+        *build(R"(<object><AudioSource clip="music/menu" loop="true" playOnStart="true"/></object>)")
+             .get<AudioSource>();
+    const std::vector<std::int16_t> written = music.clip->readSamples();
+    const std::vector<float> heard = listen(static_cast<int>((music.clip->seconds() + 3) * frame::perSecond));
+
+    float worst = 0;
+    for (std::size_t i = AudioClip::sampleRate; i < heard.size(); ++i) {
+        worst =
+            std::max(worst, std::abs(heard[i] - static_cast<float>(written[2 * i % written.size()]) / 32768));
+    }
+    EXPECT_LT(worst, 0.01f);
+}
+
 TEST_F(Audio, ADelayedLoopIsHeardUntilItsSourceGoes) {
     audio::openLoopback();
     AudioSource& engine = addTone();

@@ -21,7 +21,6 @@ constexpr float seeThroughDetail = 50;
 
 }  // namespace
 
-PerLaunch<std::shared_ptr<RenderTexture>> MirrorReflection::m_ReflectionTexture;
 Ref<MirrorReflection> MirrorReflection::_instance;
 
 void MirrorReflection::describe(Schema<MirrorReflection>& schema) {

@@ -20,7 +20,7 @@ public:
     static Ref<MirrorReflection> instance();
 
     /// One picture serves every mirror.
-    static PerLaunch<std::shared_ptr<RenderTexture>> m_ReflectionTexture;
+    static inline PerLaunch<std::shared_ptr<RenderTexture>> m_ReflectionTexture;
 
     std::shared_ptr<Material> oceanMaterial;  ///< Its renderer's, unless set.
     bool enableMirrorReflection = true;
