@@ -25,17 +25,14 @@ struct Survey {
     Survey() {
         for (const auto folder : {"scenes", "templates", "levels"}) {
             for (const std::string& file : content::list(folder, ".xml")) {
-                if (markup::needsParameters(file) || !standsAlone(file)) continue;
+                const Element written = Element::fromXml(*content::read(file), file);
+                noteNames(written);
+                if (markup::needsParameters(file) || (written.name != "object" && written.name != "scene"))
+                    continue;
                 wholes.push_back(file);
                 noteParts(*markup::load(file), file);
-                noteNames(*markup::load(file));
             }
         }
-    }
-
-    static bool standsAlone(const std::string& file) {
-        const std::string root = Element::fromXml(*content::read(file), file).name;
-        return root == "object" || root == "scene";
     }
 
     void noteNames(const Element& element) {

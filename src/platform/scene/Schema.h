@@ -39,7 +39,12 @@ public:
     }
     template <class V>
     Schema& field(std::string_view name, PerLaunch<V>* variable) {
-        return field(name, &**variable);
+        // Not looked into yet: classes register while other files' statics are still unmade.
+        const auto access = [variable](void*, Field::Use, const Field::Visitor& visit) {
+            visit(&**variable);
+        };
+        info.fields.push_back({name, &kindOf<V>, access, true});
+        return *this;
     }
 
     /// A field behind a getter and a setter, each a member function or a lambda that takes the instance.
