@@ -228,6 +228,8 @@ Routine XMLReader::DownloadImg(std::string url, int Index) {
         hub->MgImgList.at(Index) = hub->MgImgList[twin];
     } else {
         const web::Response reply = co_await web::get(url);
+        // A later file has brought another list, and fetches its own pictures.
+        if (Index >= std::ssize(hub->MgImgLinkList) || hub->MgImgLinkList[Index] != url) co_return;
         if (reply.ok()) hub->MgImgList.at(Index) = Texture::decode(reply.body);
     }
 
