@@ -5,11 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/audio/Audio.h"
+#include "platform/base/Memory.h"
 #include "platform/gui/Pass.h"
 #include "platform/input/Events.h"
 #include "platform/input/SdlInput.h"
@@ -85,10 +82,7 @@ void draw(float blend) {
 }  // namespace
 
 Application::Application(const Options& options) {
-#ifdef __GLIBC__
-    // Left alone, the allocator raises this as it goes, and then never gives a freed mesh or picture back.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    returnLargeBlocksAtOnce();
     launch->options = options;
     try {
         SettingsStore::open(options.dataFolder);

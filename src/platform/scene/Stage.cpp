@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Memory.h"
 #include "platform/resources/Cache.h"
 #include "platform/resources/Content.h"
 #include "platform/resources/Markup.h"
@@ -137,6 +138,7 @@ void Stage::replaceScene(const std::string& name, const Element& markup) {
     Builder builder;
     for (const Element& element : markup.children) builder.build(element, *root);
     builder.finish();
+    returnFreePages();
     announce(&Behaviour::onSceneLoaded);
     startNewcomers();
 }

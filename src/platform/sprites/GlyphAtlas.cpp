@@ -1,7 +1,6 @@
 #include "platform/sprites/GlyphAtlas.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/sprites/Font.h"
 
@@ -11,14 +10,12 @@ namespace {
 /// Clear pixels round each glyph, so that filtering never reaches its neighbour.
 constexpr int margin = 2;
 
-using Pixel = std::array<std::uint8_t, 4>;
-
-std::vector<Pixel> whiteWithMargin(const Font::Raster& raster, glm::ivec2 size) {
-    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, Pixel{255, 255, 255, 0});
+std::vector<std::uint8_t> withMargin(const Font::Raster& raster, glm::ivec2 size) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y);
     auto coverage = raster.coverage.begin();
     for (int y = margin; y < size.y - margin; ++y) {
         for (int x = margin; x < size.x - margin; ++x)
-            pixels[static_cast<std::size_t>(y) * size.x + x][3] = *coverage++;
+            pixels[static_cast<std::size_t>(y) * size.x + x] = *coverage++;
     }
     return pixels;
 }
@@ -32,7 +29,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::find(const Request& request) {
     const glm::ivec2 size = glm::ivec2{raster.width, raster.height} + 2 * margin;
     if (cursor.x + size.x > side) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
     if (cursor.y + size.y > side || size.x > side) return nullptr;
-    image.write(cursor.x, cursor.y, size.x, size.y, whiteWithMargin(raster, size).data());
+    image.write(cursor.x, cursor.y, size.x, size.y, withMargin(raster, size).data());
 
     // The quad takes in half of the margin, which gives the ink a smooth edge.
     constexpr float rim = margin / 2.0f;

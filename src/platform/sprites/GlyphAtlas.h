@@ -36,7 +36,7 @@ public:
 private:
     const int side = display::height() <= 800 ? 1024 : 2048;
 
-    gl::Image image{side, side, nullptr};
+    gl::Image image{side};
     std::map<Request, Glyph> glyphs;
     glm::ivec2 cursor{0};
     int rowHeight = 0;

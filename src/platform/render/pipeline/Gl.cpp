@@ -113,11 +113,20 @@ Image::Image(int width, int height, const void* rgba, bool repeats, bool mipmaps
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+Image::Image(int side) : Image(1, 1, nullptr) {
+    format = GL_RED;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
 Image::~Image() { glDeleteTextures(1, &id); }
 
-void Image::write(int x, int y, int width, int height, const void* rgba) {
+void Image::write(int x, int y, int width, int height, const void* pixels) {
     bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Image::bind(int unit) const {

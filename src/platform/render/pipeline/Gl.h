@@ -73,16 +73,19 @@ class Image {
 public:
     /// `rgba` may be null, for a picture that is filled in later.
     Image(int width, int height, const void* rgba, bool repeats = false, bool mipmaps = false);
+    /// A white square with one byte of alpha to a pixel, which `write` fills in.
+    explicit Image(int side);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    void write(int x, int y, int width, int height, const void* rgba);
+    void write(int x, int y, int width, int height, const void* pixels);
     void bind(int unit = 0) const;
     GLuint name() const { return id; }
 
 private:
     GLuint id = 0;
+    GLenum format = GL_RGBA;
 };
 
 /// Binds a texture, uploading it on first use. Its top row is at v = 0.
