@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Behaviour.h"
 #include "platform/tween/Ease.h"
 

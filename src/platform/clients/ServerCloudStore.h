@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/clients/CloudStore.h"
 
 namespace ridgerun {

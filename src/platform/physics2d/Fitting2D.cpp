@@ -1,6 +1,7 @@
 #include "platform/physics2d/Fitting2D.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/mat2x2.hpp>
 
 #include "platform/physics2d/Collider2D.h"

@@ -1,6 +1,7 @@
 #include "platform/sprites/GlyphAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/sprites/Font.h"
 
