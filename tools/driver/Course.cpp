@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
 #include "driver/BadScript.h"
 #include "gameplay/bike/RBike.h"
 #include "gameplay/run/GameController.h"
@@ -90,6 +94,39 @@ std::string Course::scriptOf(const Ride& ride) const {
         script += fmt::format("{} {:.2f}\n", command, static_cast<float>(end - first) * Ride::secondsPerMove);
     }
     return script;
+}
+
+std::vector<Move> Course::provenMoves() const {
+    std::ifstream file{rideFile()};
+    if (!file) throw BadScript{"{} has no proof ride", title};
+    std::stringstream whole;
+    whole << file.rdbuf();
+    std::string script = whole.str();
+    const std::size_t opening = script.find(generation().opening);
+    if (opening != std::string::npos) script.erase(0, opening + generation().opening.size());
+
+    const Generation& names = generation();
+    std::vector<Move> moves;
+    std::istringstream lines{script};
+    for (std::string line; std::getline(lines, line);) {
+        const auto words = strings::words(line);
+        if (words.empty() || words.front().starts_with('#')) continue;
+        const auto seconds = strings::toFloat(words.back());
+        if ((words.front() != "wait" && words.front() != "hold") || !seconds)
+            throw BadScript{"{}: \"{}\" is not a line of a proof ride", rideFile().string(), line};
+        Move move;
+        for (const std::string_view button : std::span{words}.subspan(1, words.size() - 2)) {
+            if (button == names.forward || button == names.backward)
+                move.throttle = button == names.forward ? 1 : -1;
+            else if (button == names.leanForward || button == names.leanBack)
+                move.lean = button == names.leanForward ? 1 : -1;
+            else
+                throw BadScript{"{}: \"{}\" is not a riding button", rideFile().string(), button};
+        }
+        moves.insert(moves.end(), static_cast<std::size_t>(std::lround(*seconds / Ride::secondsPerMove)),
+                     move);
+    }
+    return moves;
 }
 
 bool Course::isFinished() const {

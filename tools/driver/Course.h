@@ -36,6 +36,8 @@ public:
     std::vector<std::string> buttonsOf(Move move) const;
     /// The ride as playtest lines.
     std::string scriptOf(const Ride& ride) const;
+    /// The moves of the proof ride, read back from its file, countdown included.
+    std::vector<Move> provenMoves() const;
 
     // These look at the loaded scene.
 

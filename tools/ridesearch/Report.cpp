@@ -19,14 +19,6 @@ std::vector<TrackPlan::Milestone> milestones() {
     return most;
 }
 
-std::string placeOf(Vec2 position) {
-    std::string text = fmt::format("x {:.0f}, y {:.1f}", position.x, position.y);
-    for (const auto& [word, line, end] : milestones()) {
-        if (end.position.x >= position.x) return fmt::format("{} (<{}> on line {})", text, word, line);
-    }
-    return text;
-}
-
 std::string flights(const Ride& ride) {
     std::string text;
     const auto moments = ride.moments();
@@ -49,6 +41,14 @@ std::string flights(const Ride& ride) {
 }
 
 }  // namespace
+
+std::string placeOf(Vec2 position) {
+    std::string text = fmt::format("x {:.0f}, y {:.1f}", position.x, position.y);
+    for (const auto& [word, line, end] : milestones()) {
+        if (end.position.x >= position.x) return fmt::format("{} (<{}> on line {})", text, word, line);
+    }
+    return text;
+}
 
 std::string outcome(const Ride& ride) {
     if (ride.end == Ride::End::finished) {

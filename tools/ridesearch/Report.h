@@ -7,6 +7,9 @@
 /// Rides in words, for the level that is loaded.
 namespace ridgerun::report {
 
+/// "x 212, y 3.5 (<kicker> on line 14)"
+std::string placeOf(Vec2 position);
+
 /// "finished in 24.3 s", or how and where it ended, with the line of the level's file.
 std::string outcome(const Ride& ride);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ridesearch/Pilot.h"
+#include "ridesearch/Rating.h"
 #include "ridesearch/Report.h"
 
 namespace ridgerun {
@@ -80,6 +81,21 @@ bool Tasks::check(const Course& course) const {
         allWell &= varied.search(course);
     }
     return allWell;
+}
+
+bool Tasks::rate(const Course& course) const {
+    Attempt attempt{course, {}, device};
+    const Rating::Result rating = Rating{attempt, course.provenMoves(), effort.jobs}.run();
+    const auto seconds = [](int moves) { return static_cast<float>(moves) * Ride::secondsPerMove; };
+    fmt::print("{}: {} of {} rides finish with each change up to {:.2f} s off; ", course.name(),
+               rating.sloppyFinishes, Rating::sloppyRides, seconds(1));
+    if (rating.narrowest > 2 * Rating::widestShift) {
+        fmt::print("all {} changes may be {:.2f} s off\n", rating.changes, seconds(Rating::widestShift));
+    } else {
+        fmt::print("the narrowest of {} changes has {:.2f} s, near {}\n", rating.changes,
+                   seconds(rating.narrowest), report::placeOf(rating.narrowestAt));
+    }
+    return true;
 }
 
 bool Tasks::replay(const Course& course) const {

@@ -19,6 +19,8 @@ public:
     bool holdThrottle(const Course& course) const;
     /// Finds the proof ride, and tries each save point, two more phases, the coins and the throttle alone.
     bool check(const Course& course) const;
+    /// Replays the proof ride with a thumb that is early or late, and tells how often it still finishes.
+    bool rate(const Course& course) const;
     /// Plays the proof ride as the playtest tool would.
     bool replay(const Course& course) const;
     /// Searches, and takes pictures at even distances along the best ride, finished or not.

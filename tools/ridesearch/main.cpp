@@ -6,7 +6,7 @@ namespace ridgerun {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: ridesearch [--check | --throttle | --replay | --shots DIR] [--layout] [--count N]\n"
+    "usage: ridesearch [--check | --throttle | --replay | --rate | --shots DIR] [--layout] [--count N]\n"
     "                  [--save N] [--respawn] [--phase SECONDS] [--coins] [--tries N] [--jobs N] [--seed N]\n"
     "                  [--content DIR] LEVEL...        (a LEVEL is 2-07 or old-11; see docs/levels.md)";
 
@@ -29,6 +29,7 @@ Invocation readArguments(CommandLine line) {
         if (word == "--check") invocation.task = &Tasks::check;
         else if (word == "--throttle") invocation.task = &Tasks::holdThrottle;
         else if (word == "--replay") invocation.task = &Tasks::replay;
+        else if (word == "--rate") invocation.task = &Tasks::rate;
         else if (word == "--shots") invocation.task = &Tasks::photograph, tasks.shotFolder = line.value();
         else if (word == "--count") tasks.shotCount = count();
         else if (word == "--layout") tasks.printsLayout = true;
