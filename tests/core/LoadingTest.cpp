@@ -1,5 +1,7 @@
 #include "core/loading.h"
 
+#include "core/Premenu.h"
+
 #include "platform/ui/Text.h"
 #include "support/Launch.h"
 
@@ -47,6 +49,20 @@ TEST_F(LoadingOverlay, StaysOverARaceUntilItsStartTakesItAway) {
 
     wait(3);
     EXPECT_FALSE(covers());
+}
+
+using OlderSplash = Launch;
+
+TEST_F(OlderSplash, LeadsToTheOlderMenuUnlessAnUpdateHoldsItBack) {
+    load("OlderSplash");
+    wait(4.5f);
+    EXPECT_EQ(scene::name(), "Menu");
+
+    relaunch();
+    Premenu::runWithOutStop = false;
+    load("OlderSplash");
+    wait(4.5f);
+    EXPECT_EQ(scene::name(), "OlderSplash");
 }
 
 }  // namespace
