@@ -145,6 +145,7 @@ void RTController::press() {
     const Vec2 pointer = input::pointer();
     if (pointer.y < deadStrip * display::size().y || ui::objectAt(pointer)) return;
     MouseRealsedNow = false;
+    // The press ends there, so that it picks nothing that lies behind the button.
     if (selectedObject && isOnDeleteButton(pointer)) return DeleteObject();
 
     const bool keepsSelection = TutorialCheck::keepsSelection();
