@@ -130,6 +130,7 @@ void RTController::endTutorialStep() {
     Tutorialhelp::advance();
     selectedObject = {};
     hide();
+    // By hand, so that the handles go too: a tool that is switched off has no late update.
     onLateUpdate();
     setEnabled(false);
 }
