@@ -228,6 +228,7 @@ void RTController::release() {
 }
 
 void RTController::letGo() {
+    // Only the loop of a drag: any release would otherwise cut the sound of a deletion or a new piece short.
     if (isRotating || isTranslating) Leveleditorsound::silence();
     isRotating = isTranslating = false;
     rotoffset = 0;
