@@ -26,7 +26,6 @@ void loading::describe(Schema<loading>& schema) {
         .field("levelname", &levelname)
         .field("Instance", &Instance)
         .field("ImgOrgPos", &ImgOrgPos)
-        .field("levelname", &levelname)
         .operation("LoadTheLevel", &LoadTheLevel)
         .operation("HandleActive", &loading::HandleActive);
     describeReading(schema, "asyncObject", [](loading&) { return *asyncObject != nullptr; });

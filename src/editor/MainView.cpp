@@ -202,6 +202,7 @@ void MainView::onGui() {
 void MainView::stopcamera() {
     makeCameMove = false;
     Editortarget::ispaused = false;
+    // The check at one second finds the editor paused for the opening, and hides both.
     showModeButtons();
 }
 
@@ -331,6 +332,7 @@ void MainView::gotoStartPoint() {
 
 void MainView::Makefalse() {
     isStart = isEnd = false;
+    // Only its own calls: the end of the opening must still come, or the editor would stay paused.
     cancel(&MainView::Makefalse);
 }
 

@@ -43,6 +43,11 @@ void AnimatedPage::slideIn(const Parts& parts, Vec2 offset, const Timing& timing
     });
 }
 
+void AnimatedPage::slideInFromX(const Parts& parts, float x, const Timing& timing) {
+    enter(parts, timing,
+          [x](Object& part, const tween::Options& options) { tween::moveFrom(part, {.x = x}, options); });
+}
+
 void AnimatedPage::growIn(const Parts& parts, const Timing& timing, Vec3 factor) {
     enter(parts, timing, [factor](Object& part, const tween::Options& options) {
         tween::scaleFrom(part, tween::all(part.localScale() * factor), options);

@@ -28,6 +28,8 @@ protected:
 
     /// From `offset` away from their places, in interface units.
     void slideIn(const Parts& parts, Vec2 offset, const Timing& timing);
+    /// All from the same `x`, each at its own height.
+    void slideInFromX(const Parts& parts, float x, const Timing& timing);
     /// From `factor` times their size.
     void growIn(const Parts& parts, const Timing& timing, Vec3 factor = Vec3{0});
     void fadeIn(const Parts& parts, const Timing& timing);

@@ -47,7 +47,7 @@ void Menu_Kovrin::Open(float delay) {
     log::debug("delay {}", delay);
     object().setActive(true);
     growIn(objectsType3, {.time = 0.5f, .delay = delay, .stagger = 1.8f, .ease = Ease::easeOutElastic});
-    slideIn(objectsType1, {offstageX, 0}, {.time = 0.2f, .delay = 1, .stagger = 0.2f});
+    slideInFromX(objectsType1, offstageX, {.time = 0.2f, .delay = 1, .stagger = 0.2f});
     slideIn(objectsType2, {moveValue, 0}, {.time = 0.5f, .delay = 1.3f});
 }
 

@@ -29,6 +29,19 @@ PushClient& pushClient() { return clients::get<PushClient>(); }
 
 std::optional<LocalTime> storedPlan() { return wallClock::parse(SettingsStore::getString(keyy)); }
 
+/// False if `value` is no whole number. Any sender can reach the app, so a push never takes coins away.
+bool payCoins(const std::string& value) {
+    log::debug("coinsValue={}", value);
+    const auto coins = strings::toInt(value);
+    if (!coins) return false;
+    if (*coins >= 0) {
+        CallbacksController::instance->AddCoins(*coins, AdManager::RewardDescType::WatchVideo,
+                                                AdManager::RewardType::Coins);
+        log::debug("coins={}", *coins);
+    }
+    return true;
+}
+
 }  // namespace
 
 void NotificationController::describe(Schema<NotificationController>& schema) {
@@ -190,15 +203,11 @@ void NotificationController::HandleNotificationOpened(const Push& push) {
     log::debug("{}", push.body);
     if (!push.data) {
         log::debug("[HandleNotificationOpened] Additional Data == null");
-    } else if (const auto value = push.data->find("coins"); value != push.data->end()) {
-        log::debug("coinsValue={}", value->second);
-        const auto coins = strings::toInt(value->second);
-        if (!coins) return;
-        if (*coins >= 0) {
-            CallbacksController::instance->AddCoins(*coins, AdManager::RewardDescType::WatchVideo,
-                                                    AdManager::RewardType::Coins);
-            log::debug("coins={}", *coins);
-        }
+    } else {
+        log::debug("{}", *push.data);
+        const auto coins = push.data->find("coins");
+        // A value that is no whole number leaves the push in the tray.
+        if (coins != push.data->end() && !payCoins(coins->second)) return;
     }
     pushClient().clearNotifications();
 }

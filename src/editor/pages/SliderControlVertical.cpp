@@ -28,12 +28,15 @@ void SliderControlVertical::describe(Schema<SliderControlVertical>& schema) {
         .field("levelsCode", &SliderControlVertical::levelsCode)
         .field("CreatedPlayerName", &SliderControlVertical::CreatedPlayerName)
         .field("totalPlayes", &SliderControlVertical::totalPlayes)
+        .field("minXLimit", &SliderControlVertical::minXLimit)
         .operation("createTiles", &SliderControlVertical::createTiles)
         .operation("ShowCreatedlevels", &SliderControlVertical::ShowCreatedlevels)
-        .operation("SetScrolValToZero", &SliderControlVertical::SetScrolValToZero);
+        .operation("SetScrolValToZero", &SliderControlVertical::SetScrolValToZero)
+        .operation("posDelay", &SliderControlVertical::posDelay);
     describeIdle(schema, {"checkDataReadyForTiles", "clearTiles", "Create", "CreateDummyLevels",
                           "CreateExtraLevels", "CreateNewUserLevels", "refreshpage"});
     describeIdle<int>(schema, {"ShowLevelsList"});
+    describeIdle<std::string_view>(schema, {"OpenLevel"});
 }
 
 void SliderControlVertical::createTiles(int num) {
@@ -63,6 +66,8 @@ void SliderControlVertical::SetScrolValToZero() {
     _scroller->setValue(0);
     _scrollerNew->setValue(0);
 }
+
+void SliderControlVertical::posDelay() { object().setPosition({0, minXLimit, 10}); }
 
 void UserLevel_KN::describe(Schema<UserLevel_KN>& schema) {
     schema.field("Name", &UserLevel_KN::Name)

@@ -36,6 +36,7 @@ public:
     /// Turns from the list of all levels to that of the created ones.
     void ShowCreatedlevels();
     void SetScrolValToZero();
+    void posDelay();
 
     Ref<Object> levelBoard;
     Ref<Text> dataErrorText;
@@ -50,6 +51,7 @@ private:
     Ref<Object> levelObj;  ///< and that of the created ones.
     Ref<ScrollBar> _scroller;
     Ref<ScrollBar> _scrollerNew;
+    float minXLimit = 0;  ///< The height at which `posDelay` puts the board.
 };
 
 /// One row of the online board.

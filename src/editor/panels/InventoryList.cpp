@@ -100,6 +100,7 @@ void InventoryList::disarm() {
 
 void InventoryList::closeForRide() {
     HideInventoryList();
+    // The ride's own buttons are in the part of the screen where a tap places the armed piece.
     disarm();
 }
 

@@ -130,6 +130,7 @@ void RTController::endTutorialStep() {
     Tutorialhelp::advance();
     selectedObject = {};
     hide();
+    // By hand, so that the handles go too: a tool that is switched off has no late update.
     onLateUpdate();
     setEnabled(false);
 }
@@ -145,6 +146,7 @@ void RTController::press() {
     const Vec2 pointer = input::pointer();
     if (pointer.y < deadStrip * display::size().y || ui::objectAt(pointer)) return;
     MouseRealsedNow = false;
+    // The press ends there, so that it picks nothing that lies behind the button.
     if (selectedObject && isOnDeleteButton(pointer)) return DeleteObject();
 
     const bool keepsSelection = TutorialCheck::keepsSelection();
@@ -226,6 +228,7 @@ void RTController::release() {
 }
 
 void RTController::letGo() {
+    // Only the loop of a drag: any release would otherwise cut the sound of a deletion or a new piece short.
     if (isRotating || isTranslating) Leveleditorsound::silence();
     isRotating = isTranslating = false;
     rotoffset = 0;

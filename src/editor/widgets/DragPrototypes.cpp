@@ -19,6 +19,8 @@ public:
 private:
     void onStart() override { mPos = object().position(); }
 
+    /// It moves in this frame's update: at the depth of the raw pointer it would stand on the camera until
+    /// then.
     void onPointerDown() override {
         log::debug("adda");
         mPos = Camera::main()->screenToWorld({input::pointer(), 0});

@@ -71,12 +71,15 @@ void TestInventory::onUpdate() {
         timeCount = 0;
     }
 
-    if (!mouseDown) {
+    // The older tutorial holds a dragged strip still until its step.
+    if (mouseDown && TutorialCheck::inTutorialMoode && TutorialCheck::HelpCount != tutorialSwipeStep) return;
+    if (mouseDown) {
+        followPointer();
+    } else {
         outSpeed *= coastFactor;
         slide();
-    } else if (!TutorialCheck::inTutorialMoode || TutorialCheck::HelpCount == tutorialSwipeStep) {
-        followPointer();
     }
+    keepInBounds();
 }
 
 void TestInventory::followPointer() {
@@ -96,10 +99,14 @@ void TestInventory::pick() const {
     }
 }
 
-void TestInventory::slide() {
+void TestInventory::slide() { mainObj->setPosition(mainObj->position() + outSpeed * xAxis); }
+
+void TestInventory::keepInBounds() {
     Vec3 place = mainObj->position();
-    place.x = std::clamp(place.x + outSpeed, furthestLeft, 0.0f);
+    if (place.x >= furthestLeft && place.x <= 0) return;
+    place.x = std::clamp(place.x, furthestLeft, 0.0f);
     mainObj->setPosition(place);
+    x_diff = 0;
 }
 
 }  // namespace ridgerun

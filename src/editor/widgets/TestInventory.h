@@ -19,6 +19,8 @@ private:
     void followPointer();
     void pick() const;
     void slide();
+    /// Stops it at either end.
+    void keepInBounds();
 
     bool inventaryPaused = false;
     Ref<Object> mainObj;

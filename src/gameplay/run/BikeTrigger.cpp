@@ -61,7 +61,7 @@ void BikeTrigger::reachSavePoint(const Object& bike) {
     if (!Menu_Kovrin::IsMultiPlayer) {
         GameController::savepoint = here;
         log::debug("Save point  {}", toText(here));
-    } else if (bike.tag != "Opponent") {
+    } else if (bike.tag != TrialBike::opponentTag) {
         if (savePointLight) savePointLight->material().color = colors::white;
         RBike::obj->SafePointPos_MultiPlayer = here;
         return;

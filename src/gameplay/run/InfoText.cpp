@@ -26,6 +26,7 @@ void InfoText::describe(Schema<InfoText>& schema) {
 void InfoText::onStart() {
     pos = object().localPosition();
     obj = this;
+    // At once: a note that faded out as the level began would look like a payment.
     tween::setAlpha(object(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/LevelEditorController.h"
 #include "editor/tutorial/Tutorialhelp.h"
+#include "gameplay/bike/TrialBike.h"
 #include "gameplay/run/GameController.h"
 #include "platform/scene/Schema.h"
 
@@ -19,7 +20,7 @@ void LevelFinishTrigger::describe(Schema<LevelFinishTrigger>& schema) {
 void LevelFinishTrigger::onTriggerEnter2D(const Contact& contact) {
     if (contact.other.name != "BikeCollisionBody") return;
     if (isEditor) return finishUserLevel();
-    if (contact.other.tag != "Opponent" && !GameController::isLevelCompleted) {
+    if (contact.other.tag != TrialBike::opponentTag && !GameController::isLevelCompleted) {
         GameController::NotifyLevelComplete(object().position());
     }
 }

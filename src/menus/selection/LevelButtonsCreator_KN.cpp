@@ -14,8 +14,13 @@
 
 namespace ridgerun {
 namespace {
+
 const Registration<LevelButtonsCreator_KN> registration{"LevelButtonsCreator_KN"};
-}
+
+/// Only the campaign has tiles; the empty strip of a race world rests at its start.
+bool isCampaign(int world) { return world == 1 || world == 2; }
+
+}  // namespace
 
 void LevelButtonsCreator_KN::describe(Schema<LevelButtonsCreator_KN>& schema) {
     schema.field("sliderScriptRef", &LevelButtonsCreator_KN::sliderScriptRef)
@@ -39,9 +44,8 @@ void LevelButtonsCreator_KN::describe(Schema<LevelButtonsCreator_KN>& schema) {
 void LevelButtonsCreator_KN::onEnable() {
     mee = this;
     const int world = SelectWorld_KN::selectedWorld;
-    const bool isCampaign = world == 1 || world == 2;
-    tile->object().setActive(isCampaign);
-    if (!isCampaign) return;
+    tile->object().setActive(isCampaign(world));
+    if (!isCampaign(world)) return;
 
     const int total = world == 1 ? total_W1 : total_W2;
     const auto& order = world == 1 ? spritesOrder_W1 : spritesOrder_W2;
@@ -72,7 +76,8 @@ void LevelButtonsCreator_KN::RefreshTiles() {
 
 void LevelButtonsCreator_KN::focusOnProgress() {
     sliderScriptRef->isReady = true;
-    currentLevelDistance = placeOf(LevelSelection_Kovrin::progress());
+    const int progress = isCampaign(SelectWorld_KN::selectedWorld) ? LevelSelection_Kovrin::progress() : 1;
+    currentLevelDistance = placeOf(progress);
     sliderScriptRef->moveTo(currentLevelDistance);
 }
 
