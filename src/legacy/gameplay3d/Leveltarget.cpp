@@ -207,7 +207,7 @@ void Leveltarget::Changeclip() {
     AudioSource& source = *object().get<AudioSource>();
     source.setEnabled(true);
     source.clip = Audiosounds.at(1);
-    source.loop = false;  // The music looped on this source; the jingle plays once.
+    source.loop = false;  // The music loops on this source; the jingle plays once.
     source.play();
 }
 
