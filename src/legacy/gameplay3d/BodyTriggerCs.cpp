@@ -106,6 +106,7 @@ void BodyTriggerCs::reachEnd() {
 
 void BodyTriggerCs::Levelcomplete() {
     log::debug("tut completed 111  {}", log::flag(TutorialCheck::inTutorialMoode));
+    // The flag alone is not enough: one left over from the tutorial must not hide the editor's result.
     if (TutorialCheck::isRunning()) return showTutorialEnding();
     Object& result = *MainView::mee->NewlevelCompletesetup;
     result.setActive(true);

@@ -39,6 +39,8 @@ constexpr Hint controlHints[] = {
 };
 constexpr int controlHintCount = std::size(controlHints);
 constexpr Hint boostHint{"Boosthelp", 0.25f, 0.5f};
+/// The height on the screen at which a hint waits out of sight.
+constexpr float belowTheScreen = -1.5f;
 
 struct MenuButton {
     std::string_view name;
@@ -59,7 +61,7 @@ void bringIn(const Hint& hint) {
 }
 
 void sendAway(const Hint& hint, float delay = 0.5f) {
-    tween::moveTo(scene::find(hint.name), {.y = olderLevel::belowTheScreen},
+    tween::moveTo(scene::find(hint.name), {.y = belowTheScreen},
                   {.time = 0.5f, .delay = delay, .ease = Ease::easeInExpo});
 }
 
@@ -205,7 +207,7 @@ void Leveltarget::Changeclip() {
     AudioSource& source = *object().get<AudioSource>();
     source.setEnabled(true);
     source.clip = Audiosounds.at(1);
-    source.loop = false;
+    source.loop = false;  // The music loops on this source; the jingle plays once.
     source.play();
 }
 

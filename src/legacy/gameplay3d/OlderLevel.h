@@ -13,9 +13,6 @@ namespace olderLevel {
 constexpr int bikeLayer = 8;
 constexpr int riderLayer = 9;
 
-/// The height on the screen at which a hint waits out of sight.
-constexpr float belowTheScreen = -1.5f;
-
 /// Takes the group of riding buttons off the screen, or brings it back.
 void parkControls();
 void returnControls();

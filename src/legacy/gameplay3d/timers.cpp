@@ -26,6 +26,7 @@ void timers::onStart() {
 void timers::onUpdate() {
     if (!startime) return;
     sec -= frame::delta();
+    // Below 1 and not only within [0, 1), so that a long frame cannot carry the seconds past zero for good.
     if (sec < 1) {
         min -= 1;
         sec = 60;

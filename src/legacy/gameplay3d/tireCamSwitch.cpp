@@ -71,6 +71,8 @@ void tireCamSwitch::blowUp(Vec3 where) {
     tearOffForks();
 }
 
+// Both pushes go with the physics steps, not the frames: forces added in a paused frame would pile up
+// until the game goes on.
 void tireCamSwitch::onPhysicsStep() {
     if (boosterEnable) {
         run(delayToBooster());

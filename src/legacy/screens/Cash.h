@@ -18,7 +18,8 @@ bool spend(int amount);
 constexpr int timeBonus(int seconds, int targetSeconds) {
     return seconds <= targetSeconds ? quickBonus : slowBonus;
 }
-/// For a user level of length 1 to 3; any other length earns none.
+/// For a user level of length 1 to 3; any other length earns none. The target is a time as a whole, so that a
+/// quicker ride never earns less than a slower one.
 int timeBonusForLength(int seconds, int length);
 
 }  // namespace ridgerun::cash

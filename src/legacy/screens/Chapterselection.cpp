@@ -15,6 +15,8 @@ const Registration<Chapterselection> registration{"Chapterselection"};
 // In fractions of the screen.
 constexpr float iconX[] = {0.1f,  0.3f,  0.49f, 0.69f, 0.89f, 1.09f, 1.29f, 1.49f,
                            1.69f, 1.89f, 2.09f, 2.29f, 2.49f, 2.69f, 2.89f, 3.09f};
+/// A badge sits this far from its own icon; at one fixed spot of the screen, all of them would lie in one
+/// heap.
 constexpr Vec3 badgeOffset{0.1f, 0, 0.1f};
 constexpr float leftmost = -2.38f, rightmost = -0.013f;
 constexpr float bandBottom = 0.2f, bandTop = 0.75f;

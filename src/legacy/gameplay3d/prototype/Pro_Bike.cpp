@@ -198,6 +198,7 @@ void Pro_Bike::drive() {
 
 void Pro_Bike::workRearWheel() {
     const bool isGrounded = coll_rearWheel->isGrounded();
+    // On the ground the bike is driven through its velocity alone, so no torque is left over from a leap.
     coll_rearWheel->motorTorque = isGrounded ? 0 : _vertical * freeWheelTorque;
 
     const Vec3 velocity = thisRigidBody->velocity();

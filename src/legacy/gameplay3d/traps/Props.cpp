@@ -36,6 +36,7 @@ Routine Bikejump::waitforforce() {
     isjump = false;
 }
 
+// With the steps rather than the frames, so that a pause piles up no lift.
 void Bikejump::onPhysicsStep() {
     if (isjump && obj) lift(*obj, 2000);
 }
