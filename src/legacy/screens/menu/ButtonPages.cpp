@@ -29,6 +29,7 @@ class MenuBtns final : public TapPage {
         if (isHit("OptionBtn", position)) leaveFor(Menu_Pello::OptionsUp);
         if (isHit("PlaylvlBtn", position)) leaveFor(Menu_Pello::levelSelectionUp);
         if (isHit("UserlvlBtn", position)) leaveFor(Menu_Pello::userlvlUp);
+        if (isHit("StoreBtn", position)) leaveFor(Menu_Pello::storePageUp);
         if (isHit("DialyChallengeBtn", position)) {
             if (!Menu_Pello::canPlayChallenge) return log::debug("can't play Challange");
             leaveFor(Menu_Pello::DailychallangeUp);
