@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/resources/Value.h"
 #include "platform/scene/Schema.h"
 
 namespace ridgerun {
@@ -18,7 +19,7 @@ struct ModelField {
 };
 
 void parse(std::string_view text, ModelField& field) {
-    if (!text.empty() && !Model::exists(text)) throw Fault{"there is no resource \"{}\"", text};
+    if (!text.empty() && !Model::exists(text)) throw NoResource{text};
     field = {std::string{text}};
 }
 

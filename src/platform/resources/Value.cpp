@@ -74,6 +74,11 @@ void parse(std::string_view text, Vec2& value) { value = Vec2{readVector(text, {
 void parse(std::string_view text, Vec3& value) { value = Vec3{readVector(text, {value, 0}, 2, 3)}; }
 void parse(std::string_view text, Vec4& value) { value = readVector(text, {}, 4, 4); }
 
+Vec3 anglesFrom(std::string_view text) {
+    if (strings::words(text).size() != 1) return parsed<Vec3>(text);
+    return {0, 0, parsed<float>(text)};
+}
+
 void parse(std::string_view text, Rect& value) {
     const Vec4 v = readVector(text, {}, 4, 4);
     value = {v.x, v.y, v.z, v.w};

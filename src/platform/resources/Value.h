@@ -24,6 +24,8 @@ void parse(std::string_view text, Vec2& value);
 void parse(std::string_view text, Vec3& value);
 void parse(std::string_view text, Vec4& value);
 void parse(std::string_view text, Rect& value);
+/// A rotation in degrees: three angles, or one number for a turn in the picture's plane, about z.
+Vec3 anglesFrom(std::string_view text);
 /// "#rrggbb", "#rrggbbaa" or a name from palette.xml, each with an optional alpha after it; or "r g b [a]".
 void parse(std::string_view text, Color& value);
 
@@ -63,10 +65,16 @@ concept Resource = requires(std::string_view path) {
     T::load(path);
 };
 
+/// A field names a resource that content doesn't have.
+class NoResource : public Fault {
+public:
+    explicit NoResource(std::string_view path) : Fault{"there is no resource \"{}\"", path} {}
+};
+
 template <Resource T>
 void parse(std::string_view text, std::shared_ptr<T>& value) {
     value = text.empty() ? nullptr : T::load(text);
-    if (!value && !text.empty()) throw Fault{"there is no resource \"{}\"", text};
+    if (!value && !text.empty()) throw NoResource{text};
 }
 
 template <class T>

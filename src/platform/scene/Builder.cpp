@@ -30,11 +30,6 @@ const ClassInfo* classWithObjectAttribute(std::string_view name) {
     return found == owners.end() ? nullptr : found->second;
 }
 
-/// One number is a turn in the picture's plane.
-Vec3 eulerFrom(std::string_view text) {
-    return strings::words(text).size() == 1 ? Vec3{0, 0, parsed<float>(text)} : parsed<Vec3>(text);
-}
-
 }  // namespace
 
 Object& Builder::build(const Element& element, Object& parent) {
@@ -67,7 +62,7 @@ void Builder::setAttribute(Object& object, const Attribute& attribute, std::vect
     const auto& [name, value, place] = attribute;
     if (name == "name" || name == "active") return;
     if (name == "pos") return object.setLocalPosition(parsed<Vec3>(value));
-    if (name == "rot") return object.setLocalEuler(eulerFrom(value));
+    if (name == "rot") return object.setLocalEuler(anglesFrom(value));
     if (name == "scale") return object.setLocalScale(parsed(value, Vec3{1}));
     if (name == "tag") return parse(value, object.tag);
     if (name == "layer") {

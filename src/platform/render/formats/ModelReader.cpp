@@ -57,8 +57,8 @@ void bind(Model& model, const Element& element, std::span<const Model::Bone> bon
 
 void place(Model& model, const Element& element) {
     if (!element.has("pos") && !element.has("rot") && !element.has("scale")) return;
-    const bool onlyZ = strings::words(element.get<std::string>("rot", "0")).size() == 1;
-    const Vec3 angles = onlyZ ? zAxis * element.get("rot", 0.0f) : element.get<Vec3>("rot");
+    const Vec3 angles =
+        element.place.blame("rot", [&] { return anglesFrom(element.get<std::string>("rot", "0")); });
     const Mat4 matrix =
         compose(element.get("pos", Vec3{0}), fromEuler(angles), element.get("scale", Vec3{1}));
     for (Model::Part& part : model.parts) part.mesh.transform(matrix);
