@@ -31,7 +31,8 @@ Rating::Result Rating::run() {
     processes::Shared<bool> isProven;
     processes::inCopy([&] { *isProven = playsToTheEnd(proven); });
     if (!*isProven) throw Fault{"the proof ride of {} no longer finishes", attempt.course().name()};
-    rideSloppily(result);
+    result.sloppyFinishes = finishesWithAThumb(sloppy);
+    result.carefulFinishes = finishesWithAThumb(careful);
     findNarrowest(result);
     return result;
 }
@@ -64,19 +65,20 @@ bool Rating::playsToTheEnd(const std::vector<Move>& moves) {
     return attempt.ride().end == Ride::End::finished;
 }
 
-void Rating::rideSloppily(Result& result) {
-    processes::Shared<std::array<bool, sloppyRides>> finished;
+int Rating::finishesWithAThumb(float chanceOfError) {
+    processes::Shared<std::array<bool, ridesPerThumb>> finished;
     Random chance;
     processes::Copies copies{jobs};
-    for (std::size_t ride = 0; ride < sloppyRides; ++ride) {
+    for (std::size_t ride = 0; ride < ridesPerThumb; ++ride) {
         std::vector<int> shifts(changes.size());
-        // Half the changes are on time, a quarter early and a quarter late.
-        for (int& shift : shifts)
-            shift = std::array{0, 0, -1, 1}[static_cast<std::size_t>(chance.integer(0, 4))];
+        for (int& shift : shifts) {
+            const float draw = chance.real();
+            shift = draw < chanceOfError / 2 ? -1 : draw < chanceOfError ? 1 : 0;
+        }
         copies.start([&] { (*finished)[ride] = playsToTheEnd(shifted(shifts, false)); });
     }
     copies.finish();
-    result.sloppyFinishes = static_cast<int>(std::ranges::count(*finished, true));
+    return static_cast<int>(std::ranges::count(*finished, true));
 }
 
 void Rating::findNarrowest(Result& result) {

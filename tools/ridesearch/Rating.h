@@ -12,10 +12,14 @@ class Rating {
 public:
     /// A thumb is this many moves early or late, at most, when one change is tried alone.
     static constexpr int widestShift = 3;
-    static constexpr int sloppyRides = 48;
+    /// Rides of each kind of thumb. Each change is a move early or late with the thumb's chance.
+    static constexpr int ridesPerThumb = 48;
+    static constexpr float sloppy = 0.5f;
+    static constexpr float careful = 0.125f;
 
     struct Result {
-        int sloppyFinishes = 0;  ///< Of `sloppyRides`, each with every change up to a move early or late.
+        int sloppyFinishes = 0;  ///< Of `ridesPerThumb`.
+        int carefulFinishes = 0;
         int narrowest = 2 * widestShift + 1;  ///< Moves: the fewest timings of one change that finish.
         Vec2 narrowestAt{};                   ///< Where the bike is, shortly before that change.
         int changes = 0;
@@ -33,7 +37,8 @@ private:
     std::vector<Move> shifted(const std::vector<int>& shifts, bool carries) const;
     /// Plays on from where the attempt stands, so it belongs in a copy of the process.
     bool playsToTheEnd(const std::vector<Move>& moves);
-    void rideSloppily(Result& result);
+    /// How many of `ridesPerThumb` finish.
+    int finishesWithAThumb(float chanceOfError);
     void findNarrowest(Result& result);
 
     Attempt& attempt;

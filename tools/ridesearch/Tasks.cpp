@@ -87,8 +87,8 @@ bool Tasks::rate(const Course& course) const {
     Attempt attempt{course, {}, device};
     const Rating::Result rating = Rating{attempt, course.provenMoves(), effort.jobs}.run();
     const auto seconds = [](int moves) { return static_cast<float>(moves) * Ride::secondsPerMove; };
-    fmt::print("{}: {} of {} rides finish with each change up to {:.2f} s off; ", course.name(),
-               rating.sloppyFinishes, Rating::sloppyRides, seconds(1));
+    fmt::print("{}: {} of {} sloppy rides finish, and {} careful ones; ", course.name(),
+               rating.sloppyFinishes, Rating::ridesPerThumb, rating.carefulFinishes);
     if (rating.narrowest > 2 * Rating::widestShift) {
         fmt::print("all {} changes may be {:.2f} s off\n", rating.changes, seconds(Rating::widestShift));
     } else {

@@ -19,7 +19,7 @@ public:
     bool holdThrottle(const Course& course) const;
     /// Finds the proof ride, and tries each save point, two more phases, the coins and the throttle alone.
     bool check(const Course& course) const;
-    /// Replays the proof ride with a thumb that is early or late, and tells how often it still finishes.
+    /// Replays the proof ride with thumbs that are early or late, and tells how often it still finishes.
     bool rate(const Course& course) const;
     /// Plays the proof ride as the playtest tool would.
     bool replay(const Course& course) const;
