@@ -83,6 +83,21 @@ std::vector<std::string> Course::buttonsOf(Move move) const {
     return buttons;
 }
 
+Move Course::moveOf(std::span<const std::string_view> buttons) const {
+    const Generation& names = generation();
+    Move move;
+    for (const std::string_view button : buttons) {
+        if (button == names.forward || button == names.backward) {
+            move.throttle = button == names.forward ? 1 : -1;
+        } else if (button == names.leanForward || button == names.leanBack) {
+            move.lean = button == names.leanForward ? 1 : -1;
+        } else {
+            throw BadScript{"\"{}\" is not a riding button", button};
+        }
+    }
+    return move;
+}
+
 std::string Course::scriptOf(const Ride& ride) const {
     std::string script = fmt::format("# Found by: build/ridesearch {}\n{}", title, generation().opening);
     const auto moments = ride.moments();
@@ -105,7 +120,6 @@ std::vector<Move> Course::provenMoves() const {
     const std::size_t opening = script.find(generation().opening);
     if (opening != std::string::npos) script.erase(0, opening + generation().opening.size());
 
-    const Generation& names = generation();
     std::vector<Move> moves;
     std::istringstream lines{script};
     for (std::string line; std::getline(lines, line);) {
@@ -114,15 +128,7 @@ std::vector<Move> Course::provenMoves() const {
         const auto seconds = strings::toFloat(words.back());
         if ((words.front() != "wait" && words.front() != "hold") || !seconds)
             throw BadScript{"{}: \"{}\" is not a line of a proof ride", rideFile().string(), line};
-        Move move;
-        for (const std::string_view button : std::span{words}.subspan(1, words.size() - 2)) {
-            if (button == names.forward || button == names.backward)
-                move.throttle = button == names.forward ? 1 : -1;
-            else if (button == names.leanForward || button == names.leanBack)
-                move.lean = button == names.leanForward ? 1 : -1;
-            else
-                throw BadScript{"{}: \"{}\" is not a riding button", rideFile().string(), button};
-        }
+        const Move move = moveOf(std::span{words}.subspan(1, words.size() - 2));
         moves.insert(moves.end(), static_cast<std::size_t>(std::lround(*seconds / Ride::secondsPerMove)),
                      move);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     /// The lines that pass after a clean finish; an older level must also reach its result scene.
     std::string verdict() const;
     std::vector<std::string> buttonsOf(Move move) const;
+    /// Throws `BadScript` for a name that is no riding button.
+    Move moveOf(std::span<const std::string_view> buttons) const;
     /// The ride as playtest lines.
     std::string scriptOf(const Ride& ride) const;
     /// The moves of the proof ride, read back from its file, countdown included.

@@ -10,7 +10,7 @@ namespace {
 
 /// A ride that is late at its end may need a little more of its last hold.
 constexpr int movesOfGrace = 20;
-constexpr int shiftCount = 2 * Rating::widestShift + 1;
+constexpr std::size_t shiftCount = 2 * Rating::widestShift + 1;
 
 }  // namespace
 
@@ -93,7 +93,8 @@ void Rating::findNarrowest(Result& result) {
             attempt.play(proven[static_cast<std::size_t>(attempt.ride().length)]);
         places.push_back(attempt.ride().last().position);
         (*finished)[change][widestShift] = true;
-        for (int shift = -widestShift; shift <= widestShift; ++shift) {
+        for (std::size_t timing = 0; timing < shiftCount; ++timing) {
+            const int shift = static_cast<int>(timing) - widestShift;
             if (shift == 0) continue;
             std::vector<int> shifts(changes.size());
             shifts[change] = shift;
@@ -102,8 +103,7 @@ void Rating::findNarrowest(Result& result) {
             copies.start([&] {
                 processes::Shared<bool> byClock;
                 processes::inCopy([&] { *byClock = playsToTheEnd(shifted(shifts, false)); });
-                (*finished)[change][static_cast<std::size_t>(shift + widestShift)] =
-                    *byClock || playsToTheEnd(shifted(shifts, true));
+                (*finished)[change][timing] = *byClock || playsToTheEnd(shifted(shifts, true));
             });
         }
     }

@@ -25,8 +25,9 @@ public:
         int changes = 0;
     };
 
-    /// `moves` is the whole ride, countdown included; `attempt` stands at its start and is not played.
-    Rating(Attempt& attempt, std::vector<Move> moves, int jobs);
+    /// `moves` is the whole ride, countdown included; `start` stands where the bike may first go, and is not
+    /// played.
+    Rating(Attempt& start, std::vector<Move> moves, int jobsAtOnce);
 
     Result run();
 
