@@ -3,7 +3,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/resources/Content.h"
 #include "platform/resources/Markup.h"
 #include "platform/scene/Builder.h"
 #include "platform/time/Frame.h"
@@ -44,10 +43,6 @@ Object& Launch::object(std::string_view path) { return resolve(path, scene::top(
 void Launch::expectFault(const std::string& text) {
     using namespace testing;
     EXPECT_THAT(session.takeFaults(), AllOf(Not(IsEmpty()), Each(HasSubstr(text))));
-}
-
-std::filesystem::path Launch::projectFile(const std::filesystem::path& path) {
-    return std::filesystem::canonical(content::programFolder() / "content").parent_path() / path;
 }
 
 }  // namespace ridgerun

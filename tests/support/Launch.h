@@ -7,6 +7,7 @@
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/scene/Scene.h"
+#include "support/Files.h"
 
 namespace ridgerun {
 
@@ -39,9 +40,6 @@ protected:
     /// Passes if faults were reported since the last look, and each of them contains `text`.
     void expectFault(const std::string& text);
     bool logged(std::string_view text) const { return session.hasLogged(text); }
-
-    /// The path of a file of the repository.
-    static std::filesystem::path projectFile(const std::filesystem::path& path);
 
     Session session;
     Script script{session};

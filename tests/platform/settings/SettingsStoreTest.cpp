@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/PerLaunch.h"
 #include "platform/settings/IntArraySetting.h"
+#include "support/Files.h"
 
 namespace ridgerun {
 namespace {
@@ -22,11 +23,6 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream stream{file, std::ios::binary};
-    return {std::istreambuf_iterator<char>{stream}, {}};
-}
 
 /// The store alone, on a real folder.
 class Settings : public testing::Test {
