@@ -105,6 +105,8 @@ void Nginx::write(std::string_view path, std::string_view bytes) const {
     std::ofstream{file(path), std::ios::binary} << bytes;
 }
 
+fs::path Nginx::published() const { return root / "deploy/var/objects"; }
+
 int Nginx::statusOf(std::string_view method, std::string_view path) const {
     const sockaddr_in target = loopback(port);
     const std::string request = fmt::format("{} {} HTTP/1.0\r\n\r\n", method, path);
