@@ -65,20 +65,15 @@ TEST_F(Traps, TheRiserLiftsTheBike) {
     expectToGetPast(35);
 }
 
-TEST_F(Traps, AWeakBridgeBreaksUnderAFastBike) {
-    lay(R"(<Bridge snap="24"/>)");
-    rideTo(45);
+TEST_F(Traps, AWeakBridgeBearsACarefulBikeAndBreaksUnderAFastOne) {
+    for (const auto& [pace, bears] : {std::pair{7.0f, true}, {2 * topSpeed, false}}) {
+        relaunch();
+        lay(R"(<Bridge snap="24"/>)");
+        rideTo(45, pace);
 
-    EXPECT_FALSE(isRiding());
-    play("expect Breakable.breakCount > 0");
-}
-
-TEST_F(Traps, AWeakBridgeBearsACarefulOne) {
-    lay(R"(<Bridge snap="24"/>)");
-    rideTo(45, 7);
-
-    EXPECT_TRUE(isRiding());
-    play("expect Breakable.breakCount 0");
+        EXPECT_EQ(isRiding(), bears) << "at pace " << pace;
+        play(bears ? "expect Breakable.breakCount 0" : "expect Breakable.breakCount > 0");
+    }
 }
 
 struct Crossing {
