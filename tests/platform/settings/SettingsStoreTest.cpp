@@ -27,10 +27,7 @@ using testing::IsEmpty;
 /// The store alone, on a real folder.
 class Settings : public testing::Test {
 protected:
-    Settings() {
-        LaunchState::resetAll();
-        SettingsStore::open(folder);
-    }
+    Settings() { relaunch(); }
     ~Settings() override {
         LaunchState::resetAll();
         log::listen(outerListener);
