@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/resources/Markup.h"
 #include "platform/scene/Builder.h"
 #include "platform/time/Frame.h"
@@ -39,6 +40,11 @@ void Launch::play(const std::string& lines) {
 }
 
 Object& Launch::object(std::string_view path) { return resolve(path, scene::top()); }
+
+std::string Launch::playing(std::string_view path) {
+    const auto& source = component<AudioSource>(path);
+    return source.isPlaying() ? source.clip->path() : "";
+}
 
 void Launch::expectFault(const std::string& text) {
     using namespace testing;

@@ -36,6 +36,8 @@ protected:
     static T& component(std::string_view path) {
         return *object(path).getInTree<T>(Among::all);
     }
+    /// The clip that the sound source at `path` is playing or waiting to play; empty if it is silent.
+    static std::string playing(std::string_view path);
 
     /// Passes if faults were reported since the last look, and each of them contains `text`.
     void expectFault(const std::string& text);
