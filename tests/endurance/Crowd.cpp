@@ -88,5 +88,4 @@ TEST(Crowd, GetsBackEveryLevelThatTheServerAccepted) {
 }
 
 }  // namespace
-
 }  // namespace ridgerun
