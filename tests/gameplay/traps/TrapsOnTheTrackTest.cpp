@@ -10,7 +10,7 @@ protected:
     void expectToGetPast(float x) {
         rideTo(x);
         EXPECT_TRUE(isRiding());
-        EXPECT_GT(bike().x, x);
+        EXPECT_GT(position().x, x);
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(Traps, TheCarrierShutsTheBikeInTakesItAcrossAndLetsItOut) {
     EXPECT_GT(object("BackGate").position().y, 0.5f);
 
     play("until truckCarrier.frontGateOpen true 5\nwait 0.5");
-    EXPECT_GT(bike().x, 42);
+    EXPECT_GT(position().x, 42);
     EXPECT_FALSE(object("BikeSet").parent());
     EXPECT_THAT(object("FrontGate").position().y, FloatNear(frontGate - 1.4f, 0.001f));
     expectToGetPast(60);
@@ -50,7 +50,7 @@ TEST_P(Transport, CarriesABikeThatStandsOnIt) {
     stopAt(24.2f);
     wait(8);
 
-    EXPECT_GT(bike().x, 39);
+    EXPECT_GT(position().x, 39);
     expectToGetPast(55);
 }
 
@@ -91,7 +91,7 @@ TEST_P(Crossings, SucceedAtTheRightPaceOnly) {
     lay(GetParam().words);
     rideTo(50, GetParam().safePace);
     EXPECT_TRUE(isRiding());
-    EXPECT_GT(bike().x, 50);
+    EXPECT_GT(position().x, 50);
     if (GetParam().fatalPace == 0) return;
 
     relaunch();
