@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <chrono>
-#include <sstream>
 
 #include "Levels.h"
+#include "Measure.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/render/Camera.h"
@@ -48,12 +47,6 @@ private:
         draws.push_back(static_cast<double>(render::statistics().draws));
     }
 
-    static double percentile(std::vector<double>& values, double share) {
-        std::ranges::sort(values);
-        return values.empty() ? 0
-                              : values[static_cast<std::size_t>(share * static_cast<double>(values.size()))];
-    }
-
     Session& session;
     benchmark::State& state;
     Clock::time_point last;
@@ -79,17 +72,13 @@ void drawScenery(benchmark::State& state, const char* place, const char* sky) {
     }
 }
 
-/// The game itself: `setUp` is not timed, `play` is.
-void drawGame(benchmark::State& state, const std::string& setUp, const std::string& play) {
+/// The game itself: `setUp` is not timed, `timed` is.
+void drawGame(benchmark::State& state, const std::string& setUp, const std::string& timed) {
     Session session{{}};
     Script script{session};
-    const auto run = [&](const std::string& text) {
-        std::istringstream lines{text};
-        script.run(lines, "benchmark");
-    };
-    run(setUp);
+    play(script, setUp);
     const FrameTimer timer{session, state};
-    for (auto _ : state) run(play);
+    for (auto _ : state) play(script, timed);
 }
 
 void once(benchmark::internal::Benchmark* entry) { entry->Iterations(1)->Unit(benchmark::kSecond); }

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <sstream>
 
 #include "Levels.h"
+#include "Measure.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/time/Frame.h"
@@ -24,10 +24,9 @@ void undrawnLevel(benchmark::State& state, const Level& level) {
     for (auto _ : state) {
         Session session{{}};
         Script script{session};
-        const auto secondsOf = [&](const std::string& text) {
-            std::istringstream lines{text};
+        const auto secondsOf = [&](const std::string& lines) {
             const auto start = std::chrono::steady_clock::now();
-            script.run(lines, level.name);
+            play(script, lines, level.name);
             return std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
         };
         state.counters["load_ms"] = 1000 * secondsOf(level.setUp);

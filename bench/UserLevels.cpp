@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
+#include "Measure.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "editor/pages/prevCreated.h"
@@ -44,10 +43,7 @@ public:
         if (const auto faults = session.takeFaults(); !faults.empty()) state.SkipWithError(faults[0].c_str());
     }
 
-    void play(const std::string& text) {
-        std::istringstream lines{text};
-        script.run(lines, "benchmark");
-    }
+    void play(const std::string& lines) { ridgerun::play(script, lines); }
 
     benchmark::State& state;
     Session session{{}};

@@ -1,11 +1,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <algorithm>
+
 #include <chrono>
-#include <sstream>
 
 #include "Levels.h"
+#include "Measure.h"
 #include "driver/CommandLine.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
@@ -27,22 +27,12 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>{Clock::now() - start}.count();
 }
 
-double percentile(Samples samples, double share) {
-    std::ranges::sort(samples);
-    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
-}
-
-void run(Script& script, const std::string& text) {
-    std::istringstream lines{text};
-    script.run(lines, "budget");
-}
-
 void launchToMenu(Session& session, Script& script) {
     display::useOffscreen(1280, 720, display::Smoothing::whereFast);
     audio::openLoopback();
-    run(script, "set setting:IsGotWelcomeGift true\nlaunch");
+    play(script, "set setting:IsGotWelcomeGift true\nlaunch");
     session.game().show();
-    run(script, "until scene 2GlidmorMenu");
+    play(script, "until scene 2GlidmorMenu");
     session.game().show();
 }
 
@@ -79,10 +69,10 @@ public:
 
 private:
     void visit(const Level& level) {
-        run(script, "scene 2GlidmorMenu\nwait 1");
+        play(script, "scene 2GlidmorMenu\nwait 1");
         session.game().show();
         auto start = Clock::now();
-        run(script, level.setUp);
+        play(script, level.setUp);
         loading.note(millisecondsSince(start), level);
         start = Clock::now();
         session.game().show();
@@ -91,7 +81,7 @@ private:
 
     /// In a launch of its own, since a proof ride counts on the game's clock.
     void ride(const Level& level) {
-        run(script, "relaunch\n" + level.setUp);
+        play(script, "relaunch\n" + level.setUp);
         display::useOffscreen(1280, 720, display::Smoothing::whereFast);
         session.game().show();
 
@@ -103,7 +93,7 @@ private:
             (draws ? drawn : simulated).push_back(millisecondsSince(start));
             start = Clock::now();
         };
-        run(script, level.ride);
+        play(script, level.ride);
         session.afterFrame = nullptr;
         medianFrame.note(percentile(drawn, 0.5), level);
         slowFrame.note(percentile(drawn, 0.99), level);

@@ -1,7 +1,6 @@
 #include "core/SoundManager.h"
 
 #include "core/MuteButtons.h"
-#include "platform/audio/AudioSource.h"
 #include "support/Launch.h"
 
 namespace ridgerun {
@@ -15,12 +14,6 @@ protected:
         if (SoundManager::obj) SoundManager::obj->object().root().destroy();
         frames(1);
         build(R"(<object use="core/SoundManager"/>)");
-    }
-
-    /// The clip that a source is playing; empty if it is silent.
-    static std::string playing(std::string_view sourceName) {
-        const auto& source = component<AudioSource>(sourceName);
-        return source.isPlaying() ? source.clip->path() : "";
     }
 };
 

@@ -49,6 +49,7 @@ private:
             while (!reply) session.passFrames(1);
             if (reply->error.empty()) return *reply;
             report("refused");
+            // The server's limits count real time, not the game's.
             std::this_thread::sleep_for(std::chrono::milliseconds{100});
         }
         return {};
@@ -78,10 +79,8 @@ TEST(Crowd, GetsBackEveryLevelThatTheServerAccepted) {
         while (const auto line = client.nextLine()) ++outcomes[*line];
     }
     int stored = 0;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator{server.file("../../deploy/var/objects")}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{server.published()})
         stored += entry.is_regular_file();
-    }
     fmt::print("{} clients: {} levels intact, {} stored, {} refusals\n", clients, outcomes["intact"], stored,
                outcomes["refused"]);
     EXPECT_EQ(outcomes["intact"], clients * levelsEach);
@@ -89,5 +88,4 @@ TEST(Crowd, GetsBackEveryLevelThatTheServerAccepted) {
 }
 
 }  // namespace
-
 }  // namespace ridgerun

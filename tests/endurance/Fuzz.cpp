@@ -93,7 +93,6 @@ const std::map<std::string_view, Target> targets{
 };
 
 }  // namespace
-
 }  // namespace ridgerun
 
 /// FUZZ_TARGET in the environment names what is fed; its first inputs are in corpus/ under that name.

@@ -84,5 +84,4 @@ TEST(Kills, NeverSplitAPurchaseOrLoseASavedLevel) {
 }
 
 }  // namespace
-
 }  // namespace ridgerun

@@ -65,5 +65,4 @@ INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::ValuesIn(sceneNames()),
                          [](const auto& scene) { return scene.param; });
 
 }  // namespace
-
 }  // namespace ridgerun

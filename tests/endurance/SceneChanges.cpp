@@ -38,5 +38,4 @@ TEST(SceneChanges, LeaveMemoryFlat) {
 }
 
 }  // namespace
-
 }  // namespace ridgerun

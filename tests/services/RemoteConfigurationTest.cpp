@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "platform/resources/Product.h"
 #include "platform/time/Frame.h"
 #include "platform/ui/Picture.h"
@@ -23,8 +21,7 @@ protected:
     RemoteConfiguration() { restoreFiles(); }
 
     static std::string original(std::string_view file) {
-        std::ifstream stream{projectFile("tests/overlays/all-on/services") / file};
-        return {std::istreambuf_iterator<char>{stream}, {}};
+        return contentsOf(projectFile("tests/overlays/all-on/services") / file);
     }
 
     void restoreFiles() {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/resources/Content.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/resources/Markup.h"
 #include "platform/scene/Builder.h"
 #include "platform/time/Frame.h"
@@ -41,13 +41,14 @@ void Launch::play(const std::string& lines) {
 
 Object& Launch::object(std::string_view path) { return resolve(path, scene::top()); }
 
+std::string Launch::playing(std::string_view path) {
+    const auto& source = component<AudioSource>(path);
+    return source.isPlaying() ? source.clip->path() : "";
+}
+
 void Launch::expectFault(const std::string& text) {
     using namespace testing;
     EXPECT_THAT(session.takeFaults(), AllOf(Not(IsEmpty()), Each(HasSubstr(text))));
-}
-
-std::filesystem::path Launch::projectFile(const std::filesystem::path& path) {
-    return std::filesystem::canonical(content::programFolder() / "content").parent_path() / path;
 }
 
 }  // namespace ridgerun

@@ -7,6 +7,7 @@
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/scene/Scene.h"
+#include "support/Files.h"
 
 namespace ridgerun {
 
@@ -35,13 +36,12 @@ protected:
     static T& component(std::string_view path) {
         return *object(path).getInTree<T>(Among::all);
     }
+    /// The clip that the sound source at `path` is playing or waiting to play; empty if it is silent.
+    static std::string playing(std::string_view path);
 
     /// Passes if faults were reported since the last look, and each of them contains `text`.
     void expectFault(const std::string& text);
     bool logged(std::string_view text) const { return session.hasLogged(text); }
-
-    /// The path of a file of the repository.
-    static std::filesystem::path projectFile(const std::filesystem::path& path);
 
     Session session;
     Script script{session};

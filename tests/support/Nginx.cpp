@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
-#include "platform/resources/Content.h"
+#include "support/Files.h"
 
 namespace ridgerun {
 namespace {
@@ -41,11 +41,8 @@ int freePort() {
     return ntohs(address.sin_port);
 }
 
-fs::path repository() { return fs::canonical(*content::locate("product.xml")).parent_path().parent_path(); }
-
 std::string configurationWith(const Nginx::Changes& changes) {
-    std::ifstream file{repository() / "deploy/nginx.conf"};
-    std::string text{std::istreambuf_iterator<char>{file}, {}};
+    std::string text = contentsOf(projectFile("deploy/nginx.conf"));
     for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
     return text;
 }
@@ -58,7 +55,7 @@ Nginx::Nginx(const Changes& changes) {
     root = pattern;
     fs::create_directories(root / "deploy/var");
     fs::create_directories(file(""));
-    fs::copy(repository() / "content/services", file(""), fs::copy_options::recursive);
+    fs::copy(projectFile("content/services"), file(""), fs::copy_options::recursive);
 
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (start(changes)) return;
@@ -107,6 +104,8 @@ void Nginx::write(std::string_view path, std::string_view bytes) const {
     fs::create_directories(file(path).parent_path());
     std::ofstream{file(path), std::ios::binary} << bytes;
 }
+
+fs::path Nginx::published() const { return root / "deploy/var/objects"; }
 
 int Nginx::statusOf(std::string_view method, std::string_view path) const {
     const sockaddr_in target = loopback(port);

@@ -27,6 +27,8 @@ public:
     /// The place of a served file, such as "config/allcomman.xml". Tests may change or remove it.
     std::filesystem::path file(std::string_view path) const;
     void write(std::string_view path, std::string_view bytes) const;
+    /// The folder of the published levels, as the server has stored them.
+    std::filesystem::path published() const;
 
     /// The status of its answer to a request that the game has no way to make.
     int statusOf(std::string_view method, std::string_view path) const;

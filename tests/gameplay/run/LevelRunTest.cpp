@@ -2,7 +2,6 @@
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/LevelsManager.h"
 #include "menus/level/Pause_Kovrin.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Text.h"
@@ -28,11 +27,8 @@ protected:
     static void finish() { GameController::NotifyLevelComplete({}); }
     static std::string summary(const char* line) { return object(line).find("Value")->get<Text>()->text; }
 
-    /// The clip that one of the sound manager's sources is playing or waiting to play.
-    static std::string heard(const std::string& source) {
-        const auto& player = component<AudioSource>("SoundManager/" + source);
-        return player.isPlaying() ? player.clip->path() : "";
-    }
+    /// What one of the sound manager's sources is playing or waiting to play.
+    static std::string heard(const std::string& source) { return playing("SoundManager/" + source); }
 };
 
 TEST_F(LevelRunRules, OnlyTheHighestOpenLevelOfAWorldPaysAndUnlocks) {

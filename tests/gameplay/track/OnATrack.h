@@ -21,15 +21,15 @@ protected:
         frames(2);
     }
 
-    static Vec3 bike() { return RBike::obj->object().position(); }
+    static Vec3 position() { return RBike::obj->object().position(); }
     static float speed() { return RBike::obj->body->velocity().x; }
     static bool isRiding() { return RBike::obj->holded == RBike::riding; }
 
     /// Rides at about that speed until the bike is past `x`, has crashed or has had 20 seconds.
     void rideTo(float x, float pace = 2 * topSpeed) {
-        for (int left = 20 * frame::perSecond; left > 0 && bike().x < x && isRiding(); --left) {
+        for (int left = 20 * frame::perSecond; left > 0 && position().x < x && isRiding(); --left) {
             play(speed() < pace ? "hold ForwardInput 0.017" : "wait 0.017");
-            highest = std::max(highest, bike().y);
+            highest = std::max(highest, position().y);
         }
     }
 

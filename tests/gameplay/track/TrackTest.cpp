@@ -85,9 +85,9 @@ TEST_F(OnATrack, ChangesOfStyleCostNoSpeed) {
            <hill length="20" rise="-2" style="quay"/><straight length="8" style="steel"/>)");
     rideTo(19);
 
-    while (bike().x < 85) {
-        rideTo(bike().x + 0.1f);
-        ASSERT_GT(speed(), topSpeed - 1) << "at x " << bike().x;
+    while (position().x < 85) {
+        rideTo(position().x + 0.1f);
+        ASSERT_GT(speed(), topSpeed - 1) << "at x " << position().x;
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(OnATrack, ALoopIsRiddenRoundAndLeftOnTheFarSide) {
 
     EXPECT_GT(highest, 11);
     EXPECT_TRUE(isRiding());
-    EXPECT_THAT(bike(), IsNear(Vec3{50, 0.45f, 0}, 0.5f));
+    EXPECT_THAT(position(), IsNear(Vec3{50, 0.45f, 0}, 0.5f));
     EXPECT_EQ(object("WayDown").position().z, 0);
     EXPECT_GT(object("WayUp").position().z, 2.6f);
 }
@@ -105,13 +105,13 @@ TEST_F(OnATrack, ALoopIsRiddenRoundAndLeftOnTheFarSide) {
 TEST_F(OnATrack, ALedgeThatStopsTheBikeIsClimbedByLeaningBack) {
     lay(R"(<step rise="0.7"/>)");
     play("hold ForwardInput 5");
-    EXPECT_LT(bike().x, 20);
+    EXPECT_LT(position().x, 20);
 
     play("wait 0.1\nhold BackwardInput 1.3\nwait 0.1");
     rideTo(12);
     play("hold ForwardInput LeftLean 0.8\nwait 0.15\nhold ForwardInput 2");
     EXPECT_TRUE(isRiding());
-    EXPECT_GT(bike().x, 23);
+    EXPECT_GT(position().x, 23);
 }
 
 TEST_F(OnATrack, AFallEndsInTheWater) {
@@ -119,7 +119,7 @@ TEST_F(OnATrack, AFallEndsInTheWater) {
     rideTo(50, 5);
 
     EXPECT_FALSE(isRiding());
-    EXPECT_LT(bike().y, -5);
+    EXPECT_LT(position().y, -5);
 }
 
 TEST_F(OnATrack, ASeesawTipsUnderASlowBike) {
@@ -128,7 +128,7 @@ TEST_F(OnATrack, ASeesawTipsUnderASlowBike) {
 
     EXPECT_THAT(turnBetween(0, object("Plank").euler().z), FloatNear(-13, 2));
     rideTo(40);
-    EXPECT_GT(bike().x, 40);
+    EXPECT_GT(position().x, 40);
 }
 
 TEST_F(OnATrack, ALiftCarriesTheBikeUp) {
@@ -138,7 +138,7 @@ TEST_F(OnATrack, ALiftCarriesTheBikeUp) {
     play("until y:BikeBody > 6\nwait 0.5");
     rideTo(35);
 
-    EXPECT_THAT(bike(), IsNear(Vec3{35, 6.45f, 0}, 0.5f));
+    EXPECT_THAT(position(), IsNear(Vec3{35, 6.45f, 0}, 0.5f));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(TrapRules, AFallingGroupWaitsFallsAndCanBePutBack) {
 
     play("call Enablegravity.Resetagain\nwait 1\nexpect Checktriggeraction.Isaction false");
     EXPECT_THAT(positionOf("Piece"), IsNear(Vec3{9, 5, 0}));
-    EXPECT_TRUE(logged("Count is 1"));
+    play("expect Enablegravity.allrigids Piece");
 }
 
 TEST_F(TrapRules, SlidesGoByTags) {

@@ -10,7 +10,7 @@ protected:
     void expectToGetPast(float x) {
         rideTo(x);
         EXPECT_TRUE(isRiding());
-        EXPECT_GT(bike().x, x);
+        EXPECT_GT(position().x, x);
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(Traps, TheCarrierShutsTheBikeInTakesItAcrossAndLetsItOut) {
     EXPECT_GT(object("BackGate").position().y, 0.5f);
 
     play("until truckCarrier.frontGateOpen true 5\nwait 0.5");
-    EXPECT_GT(bike().x, 42);
+    EXPECT_GT(position().x, 42);
     EXPECT_FALSE(object("BikeSet").parent());
     EXPECT_THAT(object("FrontGate").position().y, FloatNear(frontGate - 1.4f, 0.001f));
     expectToGetPast(60);
@@ -50,7 +50,7 @@ TEST_P(Transport, CarriesABikeThatStandsOnIt) {
     stopAt(24.2f);
     wait(8);
 
-    EXPECT_GT(bike().x, 39);
+    EXPECT_GT(position().x, 39);
     expectToGetPast(55);
 }
 
@@ -65,20 +65,15 @@ TEST_F(Traps, TheRiserLiftsTheBike) {
     expectToGetPast(35);
 }
 
-TEST_F(Traps, AWeakBridgeBreaksUnderAFastBike) {
-    lay(R"(<Bridge snap="24"/>)");
-    rideTo(45);
+TEST_F(Traps, AWeakBridgeBearsACarefulBikeAndBreaksUnderAFastOne) {
+    for (const auto& [pace, bears] : {std::pair{7.0f, true}, {2 * topSpeed, false}}) {
+        relaunch();
+        lay(R"(<Bridge snap="24"/>)");
+        rideTo(45, pace);
 
-    EXPECT_FALSE(isRiding());
-    play("expect Breakable.breakCount > 0");
-}
-
-TEST_F(Traps, AWeakBridgeBearsACarefulOne) {
-    lay(R"(<Bridge snap="24"/>)");
-    rideTo(45, 7);
-
-    EXPECT_TRUE(isRiding());
-    play("expect Breakable.breakCount 0");
+        EXPECT_EQ(isRiding(), bears) << "at pace " << pace;
+        play(bears ? "expect Breakable.breakCount 0" : "expect Breakable.breakCount > 0");
+    }
 }
 
 struct Crossing {
@@ -96,7 +91,7 @@ TEST_P(Crossings, SucceedAtTheRightPaceOnly) {
     lay(GetParam().words);
     rideTo(50, GetParam().safePace);
     EXPECT_TRUE(isRiding());
-    EXPECT_GT(bike().x, 50);
+    EXPECT_GT(position().x, 50);
     if (GetParam().fatalPace == 0) return;
 
     relaunch();

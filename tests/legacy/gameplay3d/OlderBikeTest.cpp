@@ -25,10 +25,10 @@ TEST_F(OlderBike, ReachesTopSpeedAndStopsShort) {
     EXPECT_TRUE(*Motorcycle_Controller::onGround);
     EXPECT_TRUE(*triggercheck::isground);
 
-    const float brakingPoint = bike().x;
+    const float brakingPoint = position().x;
     hold("Brake", 1.5f);
     EXPECT_NEAR(velocity().x, 0, 0.3);
-    EXPECT_LT(bike().x - brakingPoint, 7);
+    EXPECT_LT(position().x - brakingPoint, 7);
     EXPECT_FALSE(hasCrashed());
 }
 
@@ -63,10 +63,10 @@ TEST_F(OlderBike, TheLandingOfAHighLeapStaysInView) {
     const Vec3 landing{148, -0.5f, 0};
     while (!Motorcycle_Controller::onGround && !hasCrashed()) {
         const Vec2 seen = Vec2{Camera::main()->worldToScreen(landing)} / display::size();
-        EXPECT_TRUE((Rect{0, 0, 1, 1}.contains(seen))) << "from x = " << bike().x;
+        EXPECT_TRUE((Rect{0, 0, 1, 1}.contains(seen))) << "from x = " << position().x;
         hold("Accel", 0.25f);
     }
-    EXPECT_NEAR(bike().x, landing.x, 5);
+    EXPECT_NEAR(position().x, landing.x, 5);
 }
 
 TEST_F(OlderBike, KeysHoldTheButtons) {
@@ -88,7 +88,7 @@ TEST_F(OlderBike, LandsAHighDropWithItsRiderAndWithoutAFlip) {
     lay(R"(<hill length="60" rise="14"/><straight length="20"/><kicker length="6" angle="20"/><gap length="2" height="0"/>)");
     rideTo(210);
     EXPECT_FALSE(hasCrashed());
-    EXPECT_NEAR(bike().y, 0.4, 0.1);
+    EXPECT_NEAR(position().y, 0.4, 0.1);
     EXPECT_EQ(*Motorcycle_Controller::score, 0);
 }
 

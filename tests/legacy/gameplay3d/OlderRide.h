@@ -26,10 +26,10 @@ protected:
 
     /// On the throttle; it gives up at a crash, or after 20 seconds. Gives the greatest height on the way.
     float rideTo(float x) {
-        float highest = bike().y;
-        for (int tries = 0; tries < 400 && bike().x < x && !hasCrashed(); ++tries) {
+        float highest = position().y;
+        for (int tries = 0; tries < 400 && position().x < x && !hasCrashed(); ++tries) {
             hold("Accel", 0.05f);
-            highest = std::max(highest, bike().y);
+            highest = std::max(highest, position().y);
         }
         return highest;
     }
@@ -40,7 +40,7 @@ protected:
         hold("Brake", 1.2f);
     }
 
-    static Vec3 bike() { return object("body").position(); }
+    static Vec3 position() { return object("body").position(); }
     static Vec3 velocity() { return component<Body3D>("body").velocity(); }
     /// Degrees; positive is nose up.
     static float pitchOf(std::string_view name) { return turnBetween(0, object(name).euler().z); }

@@ -26,7 +26,7 @@ TEST_F(OlderTraps, APushDoesNotReachIntoTheNextRide) {
     tireCamSwitch::boosterEnable = true;
     tireCamSwitch::bombblasted = true;
     lay();
-    EXPECT_NEAR(bike().x, 0, 0.3);
+    EXPECT_NEAR(position().x, 0, 0.3);
 }
 
 TEST_F(OlderTraps, DynamiteBlowsTheBikeApart) {
@@ -70,7 +70,7 @@ TEST_F(OlderTraps, AnElevatorCarriesTheBikeUpAndReturns) {
     lay(R"(<Elevator rise="6" reach="5"/>)");
     parkAt(57);
     hold("Brake", 3);
-    EXPECT_NEAR(bike().y, 6.4, 0.2);
+    EXPECT_NEAR(position().y, 6.4, 0.2);
     rideTo(80);
     EXPECT_FALSE(hasCrashed());
     hold("Brake", 10);
@@ -93,9 +93,9 @@ TEST_F(OlderTraps, AMoverAdoptsAPlayerThatLiesOnIt) {
 TEST_F(OlderTraps, CogsCarryAParkedBikeAlong) {
     lay(R"(<Cogs count="10"/>)");
     parkAt(54);
-    const float parked = bike().x;
+    const float parked = position().x;
     wait(3);
-    EXPECT_GT(bike().x, parked + 3);
+    EXPECT_GT(position().x, parked + 3);
 }
 
 TEST_F(OlderTraps, ASweeperStrikesARiderWhoLingers) {
@@ -129,7 +129,7 @@ TEST_F(OlderTraps, AWallIsGoneInTimeUnlessItsPlungerIsTooNear) {
     rideTo(80);
     EXPECT_FALSE(hasCrashed());
     rideTo(95);
-    EXPECT_LT(bike().x, 90);
+    EXPECT_LT(position().x, 90);
 }
 
 TEST_F(OlderTraps, SpansSlideInAlongALowerCaseAxisOnly) {
@@ -164,7 +164,7 @@ TEST_F(OlderTraps, AJumpPadLiftsAWheelAndSavesNothingUpDuringAPause) {
     frames(2);
     EXPECT_NEAR(velocity().y, climb, 3);
     wait(1);
-    EXPECT_GT(bike().y, 8);
+    EXPECT_GT(position().y, 8);
 }
 
 TEST_F(OlderTraps, ADrumGoesBackToItsHopperUntilItHitsTheRider) {

@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/PerLaunch.h"
 #include "platform/settings/IntArraySetting.h"
+#include "support/Files.h"
 
 namespace ridgerun {
 namespace {
@@ -23,18 +24,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-std::string contentsOf(const fs::path& file) {
-    std::ifstream stream{file, std::ios::binary};
-    return {std::istreambuf_iterator<char>{stream}, {}};
-}
-
 /// The store alone, on a real folder.
 class Settings : public testing::Test {
 protected:
-    Settings() {
-        LaunchState::resetAll();
-        SettingsStore::open(folder);
-    }
+    Settings() { relaunch(); }
     ~Settings() override {
         LaunchState::resetAll();
         log::listen(outerListener);
