@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/audio/Audio.h"
@@ -46,6 +47,17 @@ struct Launch {
 };
 
 PerLaunch<Launch> launch;
+
+/// A library that loses the display calls exit() from inside a frame. The statics would then be destroyed
+/// in an order that the scene does not survive, so a launch under way keeps what it has saved and leaves
+/// at once instead.
+bool isUnderWay = false;
+
+void leaveAtOnce() {
+    if (!isUnderWay) return;
+    SettingsStore::commit();
+    std::_Exit(EXIT_FAILURE);
+}
 
 /// False while the window cannot be seen.
 bool takeEvents(bool visible) {
@@ -98,12 +110,15 @@ Application::Application(const Options& options) {
         LaunchState::resetAll();
         throw;
     }
+    static const bool leavesAtOnce = std::atexit(leaveAtOnce) == 0;
+    isUnderWay = leavesAtOnce;
 }
 
 Application::~Application() {
     Stage::current().announce(&Behaviour::onApplicationQuit);
     Stage::current().clear();
     LaunchState::resetAll();
+    isUnderWay = false;
 }
 
 std::filesystem::path Application::userDataFolder() {
