@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "driver/BadScript.h"
+#include "driver/Course.h"
 #include "platform/resources/Content.h"
 #include "support/Launch.h"
 
@@ -49,6 +51,14 @@ TEST_F(Device, KeepsItsSettingsButNotItsStaticsFromOneLaunchToTheNext) {
             relaunch
             expect setting:coins 5
             expect SelectWorld_KN.selectedWorld 1)");
+}
+
+// A search of a level that the game does not list would ride another one, and keep its ride under the wrong
+// name.
+TEST(Course, NamesOnlyTheLevelsThatTheGameLists) {
+    for (const char* name : {"1-01", "2-15", "4-12", "old-13"}) EXPECT_NO_THROW(Course{name}) << name;
+    for (const char* name : {"1-16", "0-01", "6-01", "old-14", "1-00", "2", "x-01"})
+        EXPECT_THROW(Course{name}, BadScript) << name;
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int firstRaceWorld = 3;
 constexpr int lastWorld = 5;
+/// The level page's limit; a race world repeats its tracks to fill it.
+constexpr int levelsPerWorld = 15;
 constexpr int lastOlderLevel = 13;
 
 constexpr Course::Generation current{
@@ -50,7 +52,9 @@ Course::Course(std::string_view levelName) {
     const bool isOld = halves.front() == "old";
     world = isOld ? 0 : strings::toInt(halves.front()).value_or(0);
     level = halves.size() == 2 ? strings::toInt(halves.back()).value_or(0) : 0;
-    if (level < 1 || (!isOld && (world < 1 || world > lastWorld))) {
+    const bool isListed =
+        isOld ? level <= lastOlderLevel : world >= 1 && world <= lastWorld && level <= levelsPerWorld;
+    if (level < 1 || !isListed) {
         throw BadScript{"\"{}\" is not a level such as 2-07 or old-11", levelName};
     }
     title = fmt::format("{}-{:02}", halves.front(), level);
