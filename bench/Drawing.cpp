@@ -76,9 +76,9 @@ void drawScenery(benchmark::State& state, const char* place, const char* sky) {
 void drawGame(benchmark::State& state, const std::string& setUp, const std::string& timed) {
     Session session{{}};
     Script script{session};
-    play(script, setUp);
+    script.run(setUp, "benchmark");
     const FrameTimer timer{session, state};
-    for (auto _ : state) play(script, timed);
+    for (auto _ : state) script.run(timed, "benchmark");
 }
 
 void once(benchmark::internal::Benchmark* entry) { entry->Iterations(1)->Unit(benchmark::kSecond); }

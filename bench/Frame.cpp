@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "Levels.h"
-#include "Measure.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "platform/time/Frame.h"
@@ -26,7 +25,7 @@ void undrawnLevel(benchmark::State& state, const Level& level) {
         Script script{session};
         const auto secondsOf = [&](const std::string& lines) {
             const auto start = std::chrono::steady_clock::now();
-            play(script, lines, level.name);
+            script.run(lines, level.name);
             return std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
         };
         state.counters["load_ms"] = 1000 * secondsOf(level.setUp);

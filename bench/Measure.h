@@ -1,19 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "driver/Script.h"
-
 namespace ridgerun {
-
-/// Runs lines of the playtest language; a line that fails throws, naming `name` and its number.
-inline void play(Script& script, const std::string& lines, const std::string& name = "benchmark") {
-    std::istringstream stream{lines};
-    script.run(stream, name);
-}
 
 /// The sample that `share` of them do not exceed, such as 0.5 for the median; 0 if there are none.
 inline double percentile(std::vector<double> samples, double share) {

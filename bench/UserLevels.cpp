@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "Measure.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "editor/pages/prevCreated.h"
@@ -43,7 +42,7 @@ public:
         if (const auto faults = session.takeFaults(); !faults.empty()) state.SkipWithError(faults[0].c_str());
     }
 
-    void play(const std::string& lines) { ridgerun::play(script, lines); }
+    void play(const std::string& lines) { script.run(lines, "benchmark"); }
 
     benchmark::State& state;
     Session session{{}};

@@ -30,9 +30,9 @@ double millisecondsSince(Clock::time_point start) {
 void launchToMenu(Session& session, Script& script) {
     display::useOffscreen(1280, 720, display::Smoothing::whereFast);
     audio::openLoopback();
-    play(script, "set setting:IsGotWelcomeGift true\nlaunch");
+    script.run("set setting:IsGotWelcomeGift true\nlaunch", "benchmark");
     session.game().show();
-    play(script, "until scene 2GlidmorMenu");
+    script.run("until scene 2GlidmorMenu", "benchmark");
     session.game().show();
 }
 
@@ -69,10 +69,10 @@ public:
 
 private:
     void visit(const Level& level) {
-        play(script, "scene 2GlidmorMenu\nwait 1");
+        script.run("scene 2GlidmorMenu\nwait 1", "benchmark");
         session.game().show();
         auto start = Clock::now();
-        play(script, level.setUp);
+        script.run(level.setUp, "benchmark");
         loading.note(millisecondsSince(start), level);
         start = Clock::now();
         session.game().show();
@@ -81,7 +81,7 @@ private:
 
     /// In a launch of its own, since a proof ride counts on the game's clock.
     void ride(const Level& level) {
-        play(script, "relaunch\n" + level.setUp);
+        script.run("relaunch\n" + level.setUp, "benchmark");
         display::useOffscreen(1280, 720, display::Smoothing::whereFast);
         session.game().show();
 
@@ -93,7 +93,7 @@ private:
             (draws ? drawn : simulated).push_back(millisecondsSince(start));
             start = Clock::now();
         };
-        play(script, level.ride);
+        script.run(level.ride, "benchmark");
         session.afterFrame = nullptr;
         medianFrame.note(percentile(drawn, 0.5), level);
         slowFrame.note(percentile(drawn, 0.99), level);

@@ -1,7 +1,7 @@
 #include "support/Launch.h"
 
 #include <cmath>
-#include <sstream>
+#include <ostream>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/resources/Markup.h"
@@ -34,10 +34,7 @@ Object& Launch::build(std::string_view xml) {
 
 void Launch::wait(float seconds) { frames(static_cast<int>(std::lround(seconds * frame::perSecond))); }
 
-void Launch::play(const std::string& lines) {
-    std::istringstream stream{lines};
-    script.run(stream, "script");
-}
+void Launch::play(const std::string& lines) { script.run(lines, "script"); }
 
 Object& Launch::object(std::string_view path) { return resolve(path, scene::top()); }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "driver/BadScript.h"
@@ -118,9 +119,7 @@ std::string Course::scriptOf(const Ride& ride) const {
 std::vector<Move> Course::provenMoves() const {
     std::ifstream file{rideFile()};
     if (!file) throw BadScript{"{} has no proof ride", title};
-    std::stringstream whole;
-    whole << file.rdbuf();
-    std::string script = whole.str();
+    std::string script{std::istreambuf_iterator<char>{file}, {}};
     const std::size_t opening = script.find(generation().opening);
     if (opening != std::string::npos) script.erase(0, opening + generation().opening.size());
 

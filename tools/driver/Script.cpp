@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "driver/BadScript.h"
 #include "driver/Probe.h"
@@ -139,6 +140,11 @@ void Script::runFile(const fs::path& file) {
     files.push_back(file);
     run(lines, file.string());
     files.pop_back();
+}
+
+void Script::run(std::string_view lines, const std::string& name) {
+    std::istringstream stream{std::string{lines}};
+    run(stream, name);
 }
 
 void Script::run(std::istream& lines, const std::string& name) {

@@ -17,6 +17,8 @@ public:
 
     void runFile(const std::filesystem::path& file);
     void run(std::istream& lines, const std::string& name);
+    /// The same, for lines in one text.
+    void run(std::string_view lines, const std::string& name);
     void runLine(std::string_view line);
     /// Lifts the fingers that the last line left down.
     void letGo() { hands.rest(0); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "gameplay/bike/BikeUpgrade.h"
 #include "gameplay/bike/RBike.h"
@@ -69,10 +68,7 @@ Attempt::Attempt(const Course& level, const Conditions& conditions, const Sessio
     while (record.seconds() < setOff && record.end == Ride::End::open) play({});
 }
 
-void Attempt::run(std::string_view lines) {
-    std::istringstream stream{std::string{lines}};
-    script.run(stream, played.name());
-}
+void Attempt::run(std::string_view lines) { script.run(lines, played.name()); }
 
 void Attempt::startAtSavePoint(int number) {
     GameController::savepoint = savePointPlaces()[static_cast<std::size_t>(number - 1)];

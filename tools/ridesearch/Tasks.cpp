@@ -1,7 +1,6 @@
 #include "ridesearch/Tasks.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "ridesearch/Pilot.h"
 #include "ridesearch/Rating.h"
@@ -101,9 +100,8 @@ bool Tasks::rate(const Course& course) const {
 bool Tasks::replay(const Course& course) const {
     Session session{device};
     Script script{session};
-    std::istringstream lines{
-        fmt::format("{}run {}\n{}", course.preamble(), course.rideFile().string(), course.verdict())};
-    script.run(lines, course.name());
+    script.run(fmt::format("{}run {}\n{}", course.preamble(), course.rideFile().string(), course.verdict()),
+               course.name());
     return true;
 }
 
