@@ -16,7 +16,7 @@ class SoundManager final : public Behaviour {
 public:
     /// The numbers of the clips in a level; templates/core/SoundManager.xml has the lists.
     enum Source1Clip { winJingle = 0, failJingle = 1, countdownBeep = 2 };
-    enum Source2Clip { splash, crash, landing, bounce, chainBreak, coin, savePoint, bomb, fire, star };
+    enum Source2Clip { splash, crash, landing, chainBreak, coin, savePoint, bomb, fire, star };
     enum Source3Clip { fireworks = 0 };
     enum Source4Clip { engineLoop = 1 };
     /// What source 1 has under the same numbers in the menu.

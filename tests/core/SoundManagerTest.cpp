@@ -23,7 +23,7 @@ TEST_F(Sound, PlaysClipsByNumberAndNothingForOtherNumbers) {
     EXPECT_EQ(playing("Jingles"), "");
 
     const std::pair<int, const char*> effects[] = {
-        {1, "crash"}, {5, "coin"}, {6, "savePoint"}, {7, "bomb"}, {8, "fire"}};
+        {1, "crash"}, {4, "coin"}, {5, "savePoint"}, {6, "bomb"}, {7, "fire"}};
     for (const auto& [number, name] : effects) {
         sound.PlaySource2Clip(number, 0);
         EXPECT_EQ(playing("World"), fmt::format("ride/{}", name));

@@ -38,12 +38,13 @@ protected:
 TEST_F(LevelServer, OnePlayerPublishesAndAnotherTypesTheCodeAndFinishes) {
     const std::string code = publishRoad();
     play("until shown:PublishedPage true\nexpect text:PublishedPage/Code " + code);
-    EXPECT_EQ(setting(code + "ispublished"), "true");
+    EXPECT_EQ(setting(code + "ispublished"), "false");
 
     changeToAnotherDevice(server.address());
     ASSERT_EQ(setting(code), "absent");
     play("run tests/journeys/editor/steps/to-user-levels.play\ntap Downloaded\nwait 0.5\ntype " + code);
     play("tap GetLevel\nuntil scene LEVEL_USERS\nwait 1\nhold ForwardInput 10\nuntil shown:ResultPage true");
+    play("expect text:Score/Caption ~ \"Level Score :   \"\nexpect setting:totalScore_KN 0");
     EXPECT_EQ(setting("ulevelss"), code);
 
     // It is kept, so it needs the server no more.
@@ -63,7 +64,7 @@ TEST_F(LevelServer, WithTheServerDownPublishingSaysSoAndCanBeTriedAgain) {
     const Nginx another;
     product::setHost(another.address());
     play("tap Publish\nuntil shown:PublishedPage true");
-    EXPECT_EQ(setting(code + "ispublished"), "true");
+    EXPECT_EQ(setting(code + "ispublished"), "false");
 }
 
 TEST_F(LevelServer, AFetchTakesTheNewestObjectAndRefusesWhatIsNoLevel) {

@@ -2,6 +2,7 @@
 
 #include "driver/BadScript.h"
 #include "driver/Session.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Controls.h"
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/Scene.h"
@@ -56,10 +57,14 @@ std::optional<std::string> readObject(std::string_view what, std::string_view na
     const Ref<Object> object = objectNamed(name);
     if (what == "shown") return toText(object && object->isActiveInScene());
     if (what == "reachable") return toText(controls::locate(name).reachable());
-    if (what != "text" && what != "pos" && what != "x" && what != "y")
+    if (what != "text" && what != "playing" && what != "pos" && what != "x" && what != "y")
         throw BadScript{"\"{}:\" is no value", what};
     if (!object) return std::nullopt;
     if (what == "text") return controls::textOf(*object);
+    if (what == "playing") {
+        const Ref<AudioSource> source = object->get<AudioSource>();
+        return source && source->isPlaying() ? source->clip->path() : "";
+    }
     const Vec3 position = object->position();
     return what == "pos" ? toText(position) : toText(what == "x" ? position.x : position.y);
 }

@@ -40,8 +40,8 @@ void LevelParser::onPublished(const CloudReply& reply) {
         log::debug("{}", reply.error);
         return tell("Publishing failed. Check your connection and try again.");
     }
+    // Nothing on the device records the publish, so My levels goes on offering the level for editing.
     Uploaddone = true;
-    storedLevels::markPublished(_FileName);
     if (LevelEditorController::instance) LevelEditorController::instance->ShowPublish(_FileName);
 }
 

@@ -65,8 +65,6 @@ void saveDownloaded(const std::string& code, const LevelDocument& level) {
     enter(downloaded, code, level.theme, level.length);
 }
 
-void markPublished(const std::string& code) { SettingsStore::setString(code + publishedSuffix, "true"); }
-
 bool isPublished(const std::string& code) {
     return SettingsStore::getString(code + publishedSuffix) == "true";
 }

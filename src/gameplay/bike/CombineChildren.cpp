@@ -16,10 +16,9 @@ Model merge(Object& top) {
     Model merged;
     for (const Ref<Renderer>& renderer : top.allInTree<Renderer>()) {
         if (!renderer->isEnabled() || !renderer->model()) continue;
-        const std::vector<Model::Part>& parts = renderer->model()->parts;
-        for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t i = 0; i < renderer->materialCount(); ++i)
             merged.meshOf(renderer->sharedMaterial(i))
-                .append(parts[i].mesh, worldToLocal * renderer->object().matrix());
+                .append(renderer->meshOf(i), worldToLocal * renderer->object().matrix());
         renderer->setEnabled(false);
     }
     return merged;

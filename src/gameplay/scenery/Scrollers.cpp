@@ -18,9 +18,6 @@ constexpr float nearEnd = -400.292f;
 constexpr float farEnd = 882.4983f;
 constexpr Vec3 beltStep{-0.5f, 0, 0};
 
-/// The name of a material's one texture.
-constexpr std::string_view mainTexture = "_MainTex";
-
 }  // namespace
 
 void MovingTrain::describe(Schema<MovingTrain>& schema) { schema.field("val", &MovingTrain::val); }
@@ -51,8 +48,7 @@ void MaterialMover::describe(Schema<MaterialMover>& schema) {
 void MaterialMover::onLateUpdate() {
     uvOffset += uvAnimationRate * frame::delta();
     Renderer& renderer = *object().get<Renderer>();
-    if (renderer.isEnabled() && textureName == mainTexture)
-        renderer.material(materialIndex).offset = uvOffset;
+    if (renderer.isEnabled()) renderer.material(materialIndex).setTextureOffset(textureName, uvOffset);
 }
 
 }  // namespace ridgerun

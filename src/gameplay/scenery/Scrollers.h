@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Material.h"
 #include "platform/scene/Behaviour.h"
 
 /// Scenery that runs on in one direction.
@@ -32,7 +33,7 @@ private:
     std::vector<Ref<Object>> Objects;
 };
 
-/// Scrolls the texture of one material of its renderer.
+/// Scrolls the texture of that name in one material of its renderer.
 class MaterialMover final : public Behaviour {
 public:
     static void describe(Schema<MaterialMover>& schema);
@@ -42,7 +43,7 @@ private:
 
     int materialIndex = 0;
     Vec2 uvAnimationRate{1, 0};  ///< Texture widths a second.
-    std::string textureName = "_MainTex";
+    std::string textureName{Material::mainTexture};
     Vec2 uvOffset{};
 };
 

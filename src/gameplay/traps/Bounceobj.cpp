@@ -1,6 +1,5 @@
 #include "gameplay/traps/Bounceobj.h"
 
-#include "core/SoundManager.h"
 #include "gameplay/bike/RBike.h"
 #include "gameplay/traps/Checktriggeraction.h"
 #include "platform/physics2d/Body2D.h"
@@ -33,7 +32,6 @@ void Bounceobj::onStart() {
 void Bounceobj::Startnow() {
     // The launch runs on the pad, so it ends if the pad goes away.
     if (RBike::obj) run(RBike::obj->Addangularforce());
-    if (SoundManager::obj) SoundManager::obj->PlaySource2Clip(SoundManager::bounce, 0);
     after(rearmSeconds, &Bounceobj::Resetpos);
 }
 

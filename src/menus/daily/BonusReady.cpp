@@ -20,7 +20,13 @@ void BonusReady::onEnable() {
 
 void BonusReady::onDisable() { StoreManager::coinsUpdatedEvent.remove({this, &BonusReady::refresh}); }
 
+void BonusReady::onUpdate() {
+    // Once a second, and at once when the device's clock is set forwards or back.
+    if (wallClock::now() != checkedAt) refresh();
+}
+
 void BonusReady::refresh() {
+    checkedAt = wallClock::now();
     const bool isDue = RCCoins::CheckDailyCoins() > 0;
     if (whenDue) whenDue->setActive(isDue);
     if (otherwise) otherwise->setActive(!isDue);

@@ -136,6 +136,8 @@ Routine UpgradeController_KN::changeItem(int step) {
 void UpgradeController_KN::chooseItem(int numb) {
     if (upgradePageRef) upgradePageRef->SetBikesRotation();
     currentItem = currentItemSelectedIndex = std::clamp(numb, 1, MaxBikes);
+    // Jerseys and pants take the number chosen as well, and not always 1, so a jersey or pants bought here is
+    // the one shown on the rider and the one worn in the ride.
     for (const Slot& slot : slotsOf(currentCategoryIndex)) (*bikeUpgradeRef).*slot.shown = currentItem;
     _NameTxt->text = names1.at(bikeUpgradeRef->current_bikeMenu - 1);
     bikeUpgradeRef->UpdateBike();

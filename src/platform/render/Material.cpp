@@ -41,6 +41,20 @@ std::shared_ptr<Material> Material::fromElement(const Element& element) {
     return material;
 }
 
+Vec2 Material::textureOffset(std::string_view textureName) const {
+    if (textureName == mainTexture) return offset;
+    const auto found = otherOffsets.find(textureName);
+    return found == otherOffsets.end() ? Vec2{0} : found->second;
+}
+
+void Material::setTextureOffset(std::string_view textureName, Vec2 value) {
+    if (textureName == mainTexture) {
+        offset = value;
+    } else {
+        otherOffsets.insert_or_assign(std::string{textureName}, value);
+    }
+}
+
 std::shared_ptr<Material> Material::plain() {
     if (!*plainMaterial) plainMaterial = fromElement({.name = "material", .attributes = {{"name", "plain"}}});
     return *plainMaterial;

@@ -53,6 +53,13 @@ struct Material {
         return found == numbers.end() ? fallback : found->second;
     }
 
+    /// The name by which scenes know `texture`, the one texture that the shaders here sample.
+    static constexpr std::string_view mainTexture = "_MainTex";
+    /// The offset of the texture of that name: `offset` for the main one. Others keep theirs for whoever
+    /// reads them, and start at zero.
+    Vec2 textureOffset(std::string_view textureName) const;
+    void setTextureOffset(std::string_view textureName, Vec2 value);
+
     std::string name;
     Color color{1, 1, 1, 1};
     Color emission{0, 0, 0, 1};                 ///< Added to the light that falls on it.
@@ -64,9 +71,10 @@ struct Material {
     Shader shader = Shader::lit;
     bool fogged = true;
     bool twoSided = false;
-    float gloss = 0;                                    ///< Strength of the sun's highlight, 0 to 1.
-    std::optional<int> queue;                           ///< Overrides the queue that the blend implies.
-    std::map<std::string, float, std::less<>> numbers;  ///< Settings of special effects, by name.
+    float gloss = 0;                                        ///< Strength of the sun's highlight, 0 to 1.
+    std::optional<int> queue;                               ///< Overrides the queue that the blend implies.
+    std::map<std::string, float, std::less<>> numbers;      ///< Settings of special effects, by name.
+    std::map<std::string, Vec2, std::less<>> otherOffsets;  ///< See `textureOffset`.
 };
 
 }  // namespace ridgerun

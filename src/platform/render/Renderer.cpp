@@ -33,8 +33,13 @@ void Renderer::describe(Schema<Renderer>& schema) {
     };
     // A clone comes this way too, and must not share the original's own copies.
     const auto setMaterials = [](Renderer& renderer, const Materials& all) {
+        if (!all.empty() && renderer.materialCount() == 0)
+            throw Fault{"the renderer of \"{}\" has no part to draw materials on", renderer.object().name};
+        renderer.slots.resize(std::max(renderer.slots.size(), all.size()));
         for (std::size_t index = 0; index < all.size(); ++index) {
-            const bool own = all[index] && all[index]->name.ends_with(" (Instance)");
+            if (!all[index])
+                throw Fault{"the renderer of \"{}\" has no material {}", renderer.object().name, index};
+            const bool own = all[index]->name.ends_with(" (Instance)");
             renderer.slotAt(index) = {own ? std::make_shared<Material>(*all[index]) : all[index], own};
         }
     };
@@ -117,7 +122,7 @@ void Renderer::submit(DrawList& list) {
     if (merged || !model()) return;
     const Mat4 pose = render::drawnPose(object());
     for (std::size_t index = 0; index < slots.size(); ++index)
-        list.add(shown->parts[index].mesh, *slots[index].material, pose);
+        list.add(meshOf(index), *slots[index].material, pose);
 }
 
 }  // namespace ridgerun

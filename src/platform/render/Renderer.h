@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace ridgerun {
 class Builder;
 
 /// Draws a model at its object. In a scene: `<object model="props/Cactus"/>`, or `<Renderer model="..."/>`,
-/// or a `<Renderer>` with shapes inside. It has one material for each part of the model.
+/// or a `<Renderer>` with shapes inside. It has one material for each part of the model, and may be given
+/// more with `materials="..."`: each of those draws the last part once more, over it.
 class Renderer : public Drawable, public Tintable {
 public:
     static void describe(Schema<Renderer>& schema);
@@ -22,6 +24,9 @@ public:
     void setModel(std::shared_ptr<Model> model);
 
     std::size_t materialCount() const { return slotsInUse().size(); }
+    /// The part of the model that material `index` draws, and its mesh.
+    std::size_t partOf(std::size_t index) const { return std::min(index, model()->parts.size() - 1); }
+    const Mesh& meshOf(std::size_t index) const { return model()->parts[partOf(index)].mesh; }
     /// The material in use; a change to it shows on everything that shares it.
     const std::shared_ptr<Material>& sharedMaterial(std::size_t index = 0) const;
     /// This renderer's own copy, made on first use and named "... (Instance)".

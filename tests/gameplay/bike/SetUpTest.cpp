@@ -123,5 +123,19 @@ TEST_F(Combiner, MakesOneMeshForEachMaterial) {
     EXPECT_EQ(scene::allTagged("Changetex").size(), 2u);
 }
 
+TEST_F(Combiner, GivesAMaterialBeyondTheMeshesTheLastOfThem) {
+    build(R"(<object><CombineChildren/>
+        <object pos="2 0"><Renderer model="test/Square" materials="track/glow, editor/overlay"/></object></object>)");
+    frames(1);
+    const auto combined = scene::allTagged("Changetex");
+    ASSERT_EQ(combined.size(), 2u);
+    for (const auto& [piece, material] :
+         {std::pair{combined[0], "track/glow"}, {combined[1], "editor/overlay"}}) {
+        const Renderer& renderer = *piece->get<Renderer>();
+        EXPECT_THAT(renderer.sharedMaterial()->name, testing::StartsWith(material));
+        EXPECT_THAT(renderer.bounds().centre(), IsNear(Vec3{2, 0, 0}));
+    }
+}
+
 }  // namespace
 }  // namespace ridgerun

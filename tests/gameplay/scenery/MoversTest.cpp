@@ -111,6 +111,18 @@ TEST_F(Scenery, ATextureScrollsOnWhileItsRendererIsOff) {
     EXPECT_EQ(Material::plain()->offset.x, 0);
 }
 
+TEST_F(Scenery, ATextureIsScrolledByItsNameInTheMaterialOfItsNumber) {
+    Renderer& renderer = *build(R"(<object>
+        <MaterialMover materialIndex="1" textureName="_DetailTex" uvAnimationRate="0 -1"/>
+        <Renderer><material name="a"/><material name="b"/><quad material="a"/><quad material="b" pos="2 0"/></Renderer>
+      </object>)")
+                              .get<Renderer>();
+    wait(1);
+    EXPECT_NEAR(renderer.material(1).textureOffset("_DetailTex").y, -1, 1e-3);
+    EXPECT_EQ(renderer.material(1).offset, Vec2{0});
+    EXPECT_EQ(renderer.sharedMaterial(0)->name, "a");
+}
+
 TEST_F(Scenery, ALightRunsThroughItsCurveOnceForEachEnabling) {
     Object& flash = build(
         "<object><Light/><ExplosionsLightCurves LightCurve='0 0.5, 1 1' GraphTimeMultiplier='2' "

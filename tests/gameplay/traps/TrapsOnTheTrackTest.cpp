@@ -14,10 +14,13 @@ protected:
     }
 };
 
-TEST_F(Traps, ThePadThrowsTheBikeAndIsArmedAgainASecondLater) {
+TEST_F(Traps, ThePadThrowsTheBikeSilentlyAndIsArmedAgainASecondLater) {
+    build(R"(<object use="core/SoundManager"/>)");
     lay("<BouncePad/>");
+    rideTo(21);
+    play("until Checktriggeraction.Isaction true 1");
+    EXPECT_EQ(playing("World"), "");
     rideTo(27);
-    play("expect Checktriggeraction.Isaction true");
     expectToGetPast(45);
 
     EXPECT_GT(highest, 3);

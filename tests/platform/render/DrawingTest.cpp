@@ -89,6 +89,16 @@ TEST_F(Drawing, AnOwnMaterialChangesOneRendererOnly) {
     EXPECT_THAT(seenAt({3, 0, 0}), Shows(green * 0.25f));
 }
 
+TEST_F(Drawing, AMaterialBeyondTheModelsPartsIsLaidOverItsLastPart) {
+    Renderer& renderer =
+        *build("<object><Renderer model='test/Square' materials='track/glow, editor/overlay'/></object>")
+             .get<Renderer>();
+    ASSERT_EQ(renderer.materialCount(), 2u);
+    renderer.material(0).color = {1, 0, 0, 1};
+    renderer.material(1).color = {0, 0, 1, 0.5f};
+    EXPECT_THAT(seenAt({}), Shows({0.5f, 0, 0.5f}));
+}
+
 TEST_F(Drawing, SunLampAndFogShadeASurface) {
     build(
         "<object><Environment ambientSky='#000000' ambientGround='#000000' fogDistance='1'/>"

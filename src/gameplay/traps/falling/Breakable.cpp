@@ -69,6 +69,8 @@ void Breakable::testStrain() {
     }
     const bool isBent = connectedJoint && angleBetween(object().up(), connectedObject->up()) > breakAngle;
     const bool isPulled = glm::distance(object().position(), connectedObject->position()) > breakDistance;
+    // A link both bent and pulled parts once, and so counts once: the count is of the places where the chain
+    // has parted, and counting that link twice would hold a chain to fewer places than `maxBreakCount`.
     if (isBent || isPulled) snap();
 }
 

@@ -56,8 +56,8 @@ const Model& Skin::posed() {
 void Skin::submit(DrawList& list) {
     const Mat4 pose = render::drawnPose(object());
     const Model& shape = posed();
-    for (std::size_t i = 0; i < shape.parts.size(); ++i)
-        list.add(shape.parts[i].mesh, *sharedMaterial(i), pose);
+    for (std::size_t i = 0; i < materialCount(); ++i)
+        list.add(shape.parts[partOf(i)].mesh, *sharedMaterial(i), pose);
 }
 
 }  // namespace ridgerun

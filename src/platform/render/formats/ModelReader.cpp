@@ -165,7 +165,7 @@ std::shared_ptr<Material> materialOf(const Element& element, const Surroundings&
 void gather(Model& model, const Object& object) {
     const Ref<Renderer> renderer = object.get<Renderer>();
     for (std::size_t i = 0; renderer && renderer->isEnabled() && i < renderer->materialCount(); ++i) {
-        model.meshOf(renderer->sharedMaterial(i)).append(renderer->model()->parts[i].mesh, object.matrix());
+        model.meshOf(renderer->sharedMaterial(i)).append(renderer->meshOf(i), object.matrix());
     }
     for (const Ref<Object>& child : object.children()) {
         if (child->isActive()) gather(model, *child);

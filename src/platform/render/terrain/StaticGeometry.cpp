@@ -32,7 +32,7 @@ void StaticGeometry::merge(Object& branch, const Mat4& worldToLocal) {
         auto* renderer = dynamic_cast<Renderer*>(component.get());
         if (!renderer || !renderer->isMergeable() || branch.layer != object().layer) continue;
         for (std::size_t part = 0; part < renderer->materialCount(); ++part) {
-            chunks->add(renderer->model()->parts[part].mesh, renderer->sharedMaterial(part),
+            chunks->add(renderer->meshOf(part), renderer->sharedMaterial(part),
                         worldToLocal * branch.matrix());
         }
         renderer->merged = true;
