@@ -130,20 +130,19 @@ public:
         save();
     }
 
+    /// The folder goes on a line of its own, as it may be long.
     std::string troubleText() const {
         if (file.empty() || trouble == Trouble::none) return {};
         if (trouble == Trouble::cannotRead)
             return fmt::format(
-                "Your saved progress can't be opened. Let the game use the folder {}: until then your progress "
-                "there is left untouched, and nothing new can be saved.",
+                "Your saved progress can't be opened. It stays safe, and nothing is saved until it can be:\n{}",
                 folder.string());
         return fmt::format(
-            "Your progress can't be saved right now: the disk may be full, or the folder {} read-only. The game "
-            "keeps trying. Quit only once this goes away.",
+            "Progress can't be saved: the disk may be full, or this folder read-only. Still trying, so don't quit yet:\n{}",
             folder.string());
     }
 
-    std::string takeNews() { return std::exchange(news, {}); }
+    const std::string& newsText() const { return news; }
 
 private:
     enum class Trouble {
@@ -311,6 +310,6 @@ void SettingsStore::commit() { store->endFrame(); }
 
 std::string SettingsStore::trouble() { return store->troubleText(); }
 
-std::string SettingsStore::takeNews() { return store->takeNews(); }
+std::string SettingsStore::news() { return store->newsText(); }
 
 }  // namespace ridgerun

@@ -40,8 +40,8 @@ public:
     /// Words for the player while their progress cannot be saved; empty while all is well.
     static std::string trouble();
 
-    /// Words for the player, given once, when a damaged file was set aside at `open`; empty otherwise.
-    static std::string takeNews();
+    /// Words for the player when a damaged file was set aside at `open`; empty otherwise.
+    static std::string news();
 };
 
 }  // namespace ridgerun

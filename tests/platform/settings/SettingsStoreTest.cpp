@@ -227,15 +227,14 @@ TEST_F(Settings, InADamagedFileAreSetAsideUntouchedAndTheLastGoodCopyTakesItsPla
         std::ofstream{file, std::ios::binary} << bytes;
         relaunch();
         expectProgress(5000);
-        EXPECT_THAT(SettingsStore::takeNews(), HasSubstr("put back as it was when you last started"));
-        EXPECT_EQ(SettingsStore::takeNews(), "");
+        EXPECT_THAT(SettingsStore::news(), HasSubstr("put back as it was when you last started"));
         EXPECT_EQ(SettingsStore::trouble(), "");
         SettingsStore::commit();
         LaunchState::resetAll();
         EXPECT_EQ(contentsOf(fmt::format("{}.damaged-{}", file.string(), ++number)), bytes);
         relaunch();
         expectProgress(5000);
-        EXPECT_EQ(SettingsStore::takeNews(), "");
+        EXPECT_EQ(SettingsStore::news(), "");
         LaunchState::resetAll();
     }
     EXPECT_EQ(lines.size(), std::size(damaged));
@@ -246,7 +245,7 @@ TEST_F(Settings, InADamagedFileAreSetAsideUntouchedAndTheLastGoodCopyTakesItsPla
     std::ofstream{file, std::ios::binary} << randomBytes;
     relaunch();
     EXPECT_FALSE(SettingsStore::has("totalCoins_KN"));
-    EXPECT_THAT(SettingsStore::takeNews(), HasSubstr("starts afresh"));
+    EXPECT_THAT(SettingsStore::news(), HasSubstr("starts afresh"));
     EXPECT_THAT(lines, ElementsAre(HasSubstr("starts from nothing")));
 }
 
