@@ -37,13 +37,24 @@ TEST_F(ProgressNotice, StaysInEverySceneWhileProgressCannotBeSavedAndGoesOnceItI
             expect shown:SavingNotice/Card true)");
     EXPECT_THAT(told(), HasSubstr("can't be saved"));
     EXPECT_THAT(told(), HasSubstr(session.profile().string()));
-    play(R"(scene 1GamePlay
+    play(R"(key Escape
+            wait 0.5
+            expect shown:QuitQuestion true
+            expect shown:UnsavedNote true
+            expect shown:Note false
+            tap NoBtn
+            scene 1GamePlay
             wait 3
             expect shown:SavingNotice/Card true)");
 
     limitFilesTo(RLIM_INFINITY);
     play(R"(wait 1.5
             expect shown:SavingNotice/Card false
+            scene 2GlidmorMenu
+            key Escape
+            wait 0.5
+            expect shown:Note true
+            expect shown:UnsavedNote false
             relaunch
             expect setting:totalCoins_KN 5000)");
 }
