@@ -92,7 +92,13 @@ Values loadThroughCopy(const fs::path& file) {
 
 class Store {
 public:
-    ~Store() { save(); }
+    ~Store() {
+        save();
+        // Leaving, the room that the copy takes is worth more than the copy: on a full disk it lets what was
+        // earned since be stored. The next launch copies the file anew.
+        std::error_code failure;
+        if (trouble == Trouble::cannotWrite && fs::remove(lastGood(), failure)) save();
+    }
 
     void open(const fs::path& dataFolder) {
         std::error_code showsAtFirstWrite;

@@ -342,6 +342,15 @@ TEST_F(Settings, WaitInMemoryWhileTheDiskIsFull) {
                 relaunch();
                 expectProgress(3000);
                 EXPECT_TRUE(SettingsStore::has("bike"));
+
+                // Quitting while the disk is still full.
+                std::ofstream{filler} << std::string(1 << 20, 'f');
+                SettingsStore::setInt("totalCoins_KN", 2000);
+                passSeconds(2);
+                EXPECT_THAT(SettingsStore::trouble(), HasSubstr("the disk may be full"));
+                LaunchState::resetAll();
+                relaunch();
+                expectProgress(2000);
                 LaunchState::resetAll();
             }),
             &status, 0);
