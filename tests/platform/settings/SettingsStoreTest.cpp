@@ -112,7 +112,7 @@ protected:
             _exit(0);
         });
         ASSERT_GT(fs::file_size(file.string() + "-journal"), 0);
-        ASSERT_NE(contentsOf(file), before);
+        ASSERT_TRUE(contentsOf(file) != before) << "no page of the transaction reached the file";
     }
 
     /// Saving fails from `obstruct` until `clear`; then the frame that was held up is stored whole.
