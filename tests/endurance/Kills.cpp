@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+
 #include <numeric>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "core/PlayerPrefManager.h"
@@ -24,7 +27,12 @@ std::string levelFor(const std::string& code) {
         .write();
 }
 
-/// Buys a bike, claims a bonus or saves a level in every frame, and reports each frame once it is over.
+std::vector<int> bikeLocks() {
+    return PlayerPrefManager::getIntArrayVal(PlayerPrefManager::bikesUnlocked, 1, bikePrices.size());
+}
+
+/// Buys a bike, claims a bonus or saves a level in every frame. It reports what it is about to do as "try"
+/// and, once the frame is over and stored, the same as "done".
 void shopForEver(const std::filesystem::path& profile, int seed, const Child::Report& report) {
     Session session{{.profile = profile, .seed = seed}};
     Script script{session};
@@ -33,54 +41,109 @@ void shopForEver(const std::filesystem::path& profile, int seed, const Child::Re
     script.runLine("call UpgradeController_KN.SelectCategory Bike");
     script.runLine("wait 0.1");
     for (int turn = 0;; ++turn) {
-        std::string saved;
+        std::string deed;
         if (turn % 3 == 0) {
-            script.runLine(fmt::format("call UpgradeController_KN.chooseItem {}", turn / 3 % 15 + 1));
+            const int bike = turn / 3 % 15 + 1;
+            // Bike 1 is free, whatever its lock says.
+            if (bike > 1 && bikeLocks().at(bike - 1) == 1) deed = fmt::format("bike {}", bike);
+            report("try " + deed);
+            script.runLine(fmt::format("call UpgradeController_KN.chooseItem {}", bike));
             script.runLine("call UpgradeController_KN.isItemLocked");
         } else if (turn % 3 == 1) {
             wallClock::set(wallClock::now() + std::chrono::days{1});
+            if (RCCoins::CheckDailyCoins() > 0) deed = fmt::format("day {}", RCCoins::GetCurrentDay() + 1);
+            report("try " + deed);
             script.runLine("call DailyBonus_KN.ClaimBonus");
         } else {
-            saved = storedLevels::drawCode();
-            storedLevels::saveCreated(saved, levelFor(saved), 0, 1);
+            const std::string code = storedLevels::drawCode();
+            deed = "level " + code;
+            report("try " + deed);
+            storedLevels::saveCreated(code, levelFor(code), 0, 1);
         }
         session.passFrames(1);
-        report(saved);
+        report("done " + deed);
     }
 }
 
+/// What the game had reported before it was killed: each deed that it called done, and the one under way.
+struct Reported {
+    std::set<std::string> done;
+    std::optional<std::string> underWay;
+
+    explicit Reported(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const std::string deed = line.substr(line.find(' ') + 1);
+            if (deed.empty()) continue;
+            if (line.starts_with("try ")) underWay = deed;
+            if (line.starts_with("done ")) {
+                done.insert(deed);
+                underWay.reset();
+            }
+        }
+    }
+
+    /// Every deed that was done is there, and none that was not begun; the one under way may be either.
+    void expectToFind(const std::set<std::string>& found) const {
+        std::set<std::string> allowed = done;
+        if (underWay) allowed.insert(*underWay);
+        EXPECT_THAT(found, testing::IsSupersetOf(done));
+        EXPECT_THAT(found, testing::IsSubsetOf(allowed));
+    }
+};
+
+/// The deeds that the stored data shows.
+std::set<std::string> storedDeeds() {
+    std::set<std::string> deeds;
+    const auto locks = bikeLocks();
+    for (std::size_t bike = 1; bike < locks.size(); ++bike) {
+        if (locks[bike] == 0) deeds.insert(fmt::format("bike {}", bike + 1));
+    }
+    for (int day = 1; day <= RCCoins::GetCurrentDay(); ++day) deeds.insert(fmt::format("day {}", day));
+    for (const std::string& code : storedLevels::codesIn(storedLevels::created)) {
+        deeds.insert("level " + code);
+        EXPECT_EQ(storedLevels::document(code), levelFor(code));
+    }
+    return deeds;
+}
+
+/// The coins left after what is owned and claimed: a purchase or a claim that was stored by halves shows
+/// here.
 int coinsThatShouldBeLeft() {
-    const auto locks =
-        PlayerPrefManager::getIntArrayVal(PlayerPrefManager::bikesUnlocked, 1, bikePrices.size());
+    const auto locks = bikeLocks();
     int coins = std::accumulate(RCCoins::daycoins.begin(),
                                 RCCoins::daycoins.begin() + RCCoins::GetCurrentDay(), fortune);
     for (std::size_t i = 0; i < bikePrices.size(); ++i) coins -= locks.at(i) == 0 ? bikePrices[i] : 0;
     return coins;
 }
 
-TEST(Kills, NeverSplitAPurchaseOrLoseASavedLevel) {
+TEST(Kills, LeaveWhatWasReportedDoneWholeAndNothingOfWhatWasNot) {
     const std::filesystem::path profile = testing::TempDir() + fmt::format("ridgerun-kills-{}", getpid());
     Random chance;
     const int kills = forThisRound(20, 500);
-    for (int round = 0; round < kills; ++round) {
+    int killsMidDeed = 0;
+    int storedMidDeed = 0;
+    for (int round = 0; round < kills && !testing::Test::HasFailure(); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
         std::filesystem::remove_all(profile);
         Child game{[&](const Child::Report& report) { shopForEver(profile, round, report); }};
-        std::vector<std::string> reported;
-        for (int frames = chance.integer(1, 45); frames > 0; --frames)
-            reported.push_back(game.nextLine().value());
+        std::vector<std::string> lines;
+        for (int turns = chance.integer(1, 45) * 2; turns > 0; --turns)
+            lines.push_back(game.nextLine().value());
         std::this_thread::sleep_for(std::chrono::microseconds{chance.integer(0, 2000)});
         game.kill();
-        while (const auto line = game.nextLine()) reported.push_back(*line);
-        std::erase(reported, "");
+        while (const auto line = game.nextLine()) lines.push_back(*line);
+        const Reported reported{lines};
 
         const Session next{{.profile = profile}};
-        ASSERT_EQ(StoreManager::GetCoins(), coinsThatShouldBeLeft()) << "round " << round;
-        const auto listed = storedLevels::codesIn(storedLevels::created);
-        ASSERT_THAT(listed, testing::IsSupersetOf(reported));
-        for (const std::string& code : listed) ASSERT_EQ(storedLevels::document(code), levelFor(code));
+        const std::set<std::string> found = storedDeeds();
+        reported.expectToFind(found);
+        EXPECT_EQ(StoreManager::GetCoins(), coinsThatShouldBeLeft());
+        killsMidDeed += reported.underWay.has_value();
+        storedMidDeed += reported.underWay && found.contains(*reported.underWay);
     }
     std::filesystem::remove_all(profile);
-    fmt::print("{} kills\n", kills);
+    fmt::print("{} kills, {} in the middle of a deed, which was stored in {}\n", kills, killsMidDeed,
+               storedMidDeed);
 }
 
 }  // namespace

@@ -43,9 +43,7 @@ void DailyBonus_KN::onStart() {
 }
 
 void DailyBonus_KN::ClaimBonus() {
-    const auto coins = RCCoins::AddDailyCoins();
-    if (!coins) return;
-    StoreManager::AddCoins(*coins, true);
+    StoreManager::AddCoins(RCCoins::AddDailyCoins(), true);
     const int lastClaim = RCCoins::GetCurrentDay() - 1;
     if (lastClaim >= 0 && lastClaim < std::ssize(objects)) objects[lastClaim]->tick->setActive(true);
     after(0.5f, &DailyBonus_KN::Close);

@@ -46,15 +46,16 @@ void RCCoins::StartTimer() {
     SettingsStore::setString(keyy, *lasttime);
 }
 
-std::optional<int> RCCoins::CheckDailyCoins() {
+int RCCoins::CheckDailyCoins() {
     if (GetCurrentDay() >= std::ssize(daycoins)) return 0;
+    // A time that cannot be read would block the bonus for good, so it counts as long past, as a reminder's
+    // does. A time ahead of the clock still waits for it.
     const auto waited = GetFromLastTimer();
-    if (!waited) return std::nullopt;
-    const bool isDue = !SettingsStore::has(keyy) || *waited >= std::chrono::days{1};
+    const bool isDue = !SettingsStore::has(keyy) || !waited || *waited >= std::chrono::days{1};
     return isDue ? daycoins.at(nextClaim()) : 0;
 }
 
-std::optional<int> RCCoins::AddDailyCoins() {
+int RCCoins::AddDailyCoins() {
     const auto coins = CheckDailyCoins();
     if (coins > 0) {
         SettingsStore::setInt(claimsKey, nextClaim() + 1);
@@ -71,6 +72,6 @@ int RCCoins::AddLevelCoins(int levelno) {
     return levelno == 1 ? 1000 : levelno == 2 ? 1500 : levelno <= 10 ? 2000 : 2500;
 }
 
-void RCCoins::Testprint() { log::debug("Check:{}", CheckDailyCoins().value_or(0)); }
+void RCCoins::Testprint() { log::debug("Check:{}", CheckDailyCoins()); }
 
 }  // namespace ridgerun

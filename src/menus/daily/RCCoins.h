@@ -9,7 +9,7 @@
 namespace ridgerun {
 
 /// The rules of the daily bonus: eight claims, each a full 24 hours after the one before.
-/// Where the stored time cannot be read, an operation gives nothing and writes nothing.
+/// A stored time that cannot be read counts as more than a day ago.
 class RCCoins final : public Behaviour {
 public:
     static constexpr std::array daycoins{1000, 2000, 2500, 3000, 3500, 4000, 4500, 5000};
@@ -17,9 +17,9 @@ public:
     static void describe(Schema<RCCoins>& schema);
 
     /// What a claim would pay now: 0 when none is due.
-    static std::optional<int> CheckDailyCoins();
+    static int CheckDailyCoins();
     /// Makes the claim and gives its worth. Paying is up to the caller.
-    static std::optional<int> AddDailyCoins();
+    static int AddDailyCoins();
     /// The number of claims made.
     static int GetCurrentDay();
     static std::optional<std::chrono::seconds> GetFromLastTimer();

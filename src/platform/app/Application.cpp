@@ -8,6 +8,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/base/Memory.h"
+#include "platform/clients/screens/SavingNotice.h"
 #include "platform/gui/Pass.h"
 #include "platform/input/Events.h"
 #include "platform/input/SdlInput.h"
@@ -159,6 +160,7 @@ void Application::tick() {
     stage.changeScene();
     audio::advance();
     SettingsStore::commit();
+    SavingNotice::follow();
 }
 
 void Application::show(float blend) {

@@ -1,9 +1,12 @@
 #include "platform/settings/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace ridgerun {
 namespace {
+
+namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -23,11 +26,23 @@ Database::Value readColumn(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
+DatabaseError::Kind kindOf(int result) {
+    switch (result & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DatabaseError::Kind::busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return DatabaseError::Kind::damaged;
+    default: return DatabaseError::Kind::blocked;
+    }
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Database::Database(const fs::path& file, Access access) : connection(nullptr, sqlite3_close) {
+    const int flags =
+        access == Access::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     check(result);
 }
@@ -64,9 +79,51 @@ void Database::transaction(const std::function<void()>& statements) {
     }
 }
 
+void Database::verify() {
+    if (run("PRAGMA integrity_check(1)") != std::vector<Row>{{"ok"}})
+        throw DatabaseError{"its pages do not fit together", DatabaseError::Kind::damaged};
+}
+
+void Database::copyTo(const fs::path& file) {
+    const fs::path partial = file.string() + ".partial";
+    std::error_code absent;
+    fs::remove(partial.string() + "-journal", absent);
+    fs::remove(partial, absent);
+    try {
+        Database target{partial};
+        sqlite3_backup* backup =
+            sqlite3_backup_init(target.connection.get(), "main", connection.get(), "main");
+        if (!backup) target.check(sqlite3_errcode(target.connection.get()));
+        const bool isWhole = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        const int result = sqlite3_backup_finish(backup);
+        target.check(isWhole || result != SQLITE_OK ? result : SQLITE_ERROR);
+    } catch (const DatabaseError&) {
+        fs::remove(partial, absent);
+        throw;
+    }
+    std::error_code failure;
+    fs::rename(partial, file, failure);
+    if (failure) {
+        fs::remove(partial, absent);
+        throw DatabaseError{failure.message(), DatabaseError::Kind::blocked};
+    }
+}
+
 void Database::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), result == SQLITE_BUSY);
+    throw DatabaseError(sqlite3_errmsg(connection.get()), kindOf(result));
+}
+
+fs::path setAside(const fs::path& file) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    fs::rename(file, aside);
+    // Left here, its journal would be played into the next file of this name.
+    std::error_code noJournal;
+    fs::rename(file.string() + "-journal", aside.string() + "-journal", noJournal);
+    return aside;
 }
 
 }  // namespace ridgerun

@@ -4,8 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/PerLaunch.h"
@@ -40,21 +43,74 @@ private:
     int descriptor;
 };
 
+using Values = std::map<std::string, Database::Value, std::less<>>;
+
+/// What `file` holds. Throws `DatabaseError`.
+Values load(const fs::path& file, Database::Access access = Database::Access::readWrite) {
+    std::error_code failure;
+    const bool exists = fs::exists(file, failure);
+    if (failure) throw DatabaseError{failure.message(), DatabaseError::Kind::blocked};
+    Values loaded;
+    if (!exists) return loaded;
+    Database database{file, access};
+    database.verify();
+    // A first launch that was cut short leaves a file without tables.
+    if (database.run("SELECT name FROM sqlite_master").empty()) return loaded;
+    for (Database::Row& row : database.run("SELECT CAST(key AS TEXT), value FROM settings")) {
+        loaded.insert_or_assign(std::get<std::string>(row[0]), std::move(row[1]));
+    }
+    return loaded;
+}
+
+/// What `file` holds, read from a copy in a folder of our own. With a journal beside it SQLite must write
+/// before it reads, and the file or its folder may be read-only. Throws `DatabaseError`.
+Values loadThroughCopy(const fs::path& file) {
+    std::error_code failure;
+    std::string folder = (fs::temp_directory_path(failure) / "ridgerun-settings-XXXXXX").string();
+    if (failure || !mkdtemp(folder.data()))
+        throw DatabaseError{"no room for a copy", DatabaseError::Kind::blocked};
+    const fs::path copy = fs::path{folder} / fileName;
+    for (const char* suffix : {"", "-journal"}) {
+        if (!failure) fs::copy_file(file.string() + suffix, copy.string() + suffix, failure);
+        if (!failure)
+            fs::permissions(copy.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, failure);
+    }
+    std::error_code ignored;
+    if (failure) {
+        fs::remove_all(folder, ignored);
+        throw DatabaseError{failure.message(), DatabaseError::Kind::blocked};
+    }
+    try {
+        Values loaded = load(copy);
+        fs::remove_all(folder, ignored);
+        return loaded;
+    } catch (const DatabaseError&) {
+        fs::remove_all(folder, ignored);
+        throw;
+    }
+}
+
 class Store {
 public:
-    ~Store() { save(); }
+    ~Store() {
+        save();
+        // Leaving, the room that the copy takes is worth more than the copy: on a full disk it lets what was
+        // earned since be stored. The next launch copies the file anew.
+        std::error_code failure;
+        if (trouble == Trouble::cannotWrite && fs::remove(lastGood(), failure)) save();
+    }
 
     void open(const fs::path& dataFolder) {
         std::error_code showsAtFirstWrite;
         fs::create_directories(dataFolder, showsAtFirstWrite);
         lock.emplace(dataFolder);
+        folder = dataFolder;
         file = dataFolder / fileName;
-        try {
-            if (fs::exists(file, showsAtFirstWrite)) load();
-        } catch (const DatabaseError& error) {
-            if (error.busy) throw Fault{"another program is using {}", file.string()};
-            setAside(error);
-        }
+        read([&](const DatabaseError& error) {
+            if (error.kind == DatabaseError::Kind::busy)
+                throw Fault{"another program is using {}", file.string()};
+        });
+        if (trouble == Trouble::none) keepCopy();
     }
 
     const Database::Value* find(std::string_view key) const {
@@ -75,52 +131,129 @@ public:
     void stopSaving() { file.clear(); }
 
     void endFrame() {
-        if (framesToNextTry == 0 || --framesToNextTry == 0) save();
+        if (framesToNextTry > 0 && --framesToNextTry > 0) return;
+        if (trouble == Trouble::cannotRead) read();
+        save();
     }
+
+    /// The folder goes on a line of its own, as it may be long.
+    std::string troubleText() const {
+        if (file.empty() || trouble == Trouble::none) return {};
+        if (trouble == Trouble::cannotRead)
+            return fmt::format(
+                "Your saved progress can't be opened. It stays safe, and nothing is saved until it can be:\n{}",
+                folder.string());
+        return fmt::format(
+            "Progress can't be saved: the disk may be full, or this folder read-only. Still trying, so don't quit yet:\n{}",
+            folder.string());
+    }
+
+    const std::string& newsText() const { return news; }
 
 private:
-    void load() {
-        Database database{file};
-        const Database::Row verdict = database.run("PRAGMA quick_check(1)").at(0);
-        if (verdict != Database::Row{"ok"}) throw DatabaseError{"its pages do not fit together", false};
-        // A first launch that was cut short leaves a file without tables.
-        if (database.run("SELECT name FROM sqlite_master").empty()) return;
-        for (Database::Row& row : database.run("SELECT CAST(key AS TEXT), value FROM settings")) {
-            values.insert_or_assign(std::get<std::string>(row[0]), std::move(row[1]));
+    enum class Trouble {
+        none,
+        cannotRead,   ///< The file is there, but what it holds is not in memory: never write over it.
+        cannotWrite,  ///< Memory holds all that the file does, and more.
+    };
+
+    /// Fills memory from the file, or from the last good copy where the file is damaged. `onError` may throw
+    /// to stop the launch.
+    void read(const std::function<void(const DatabaseError&)>& onError = {}) {
+        try {
+            values = readFile();
+            if (trouble == Trouble::cannotRead)
+                log::warning(
+                    "read {} at last; what changed in this launch before it could be read is dropped",
+                    file.string());
+            unsaved.clear();
+            trouble = Trouble::none;
+        } catch (const DatabaseError& error) {
+            if (onError) onError(error);
+            if (error.kind == DatabaseError::Kind::damaged && replaceDamaged(error)) return;
+            if (trouble != Trouble::cannotRead)
+                log::warning(
+                    "cannot read {} ({}); it is left as it is, and nothing will be saved until it can be read",
+                    file.string(), error.what());
+            trouble = Trouble::cannotRead;
+            framesToNextTry = framesBetweenTries;
         }
     }
 
-    void setAside(const DatabaseError& cause) {
-        fs::path aside;
-        std::error_code failure;
-        for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number) {
-            aside = fmt::format("{}.damaged-{}", file.string(), number);
+    Values readFile() const {
+        try {
+            Values loaded = load(file);
+            // A copy is made only of a file that holds something, and only damage empties one.
+            std::error_code absent;
+            if (loaded.empty() && fs::exists(file, absent) && fs::exists(lastGood(), absent))
+                throw DatabaseError{"it has lost what it held", DatabaseError::Kind::damaged};
+            return loaded;
+        } catch (const DatabaseError& error) {
+            std::error_code absent;
+            if (error.kind != DatabaseError::Kind::blocked || !fs::exists(file.string() + "-journal", absent))
+                throw;
+            try {
+                return loadThroughCopy(file);
+            } catch (const DatabaseError&) {
+                throw error;
+            }
         }
-        fs::rename(file, aside, failure);
-        if (failure) {
-            log::warning("cannot read {} ({}) or set it aside ({}); nothing will be saved", file.string(),
-                         cause.what(), failure.message());
-            file.clear();
-            return;
-        }
-        log::warning("cannot read {} ({}); it was set aside as {}", file.string(), cause.what(),
-                     aside.string());
-        // Left here, its journal would be played into the new file.
-        fs::rename(file.string() + "-journal", aside.string() + "-journal", failure);
     }
+
+    /// False if the damaged file cannot be set aside.
+    bool replaceDamaged(const DatabaseError& cause) {
+        fs::path aside;
+        try {
+            aside = setAside(file);
+        } catch (const fs::filesystem_error&) {
+            return false;
+        }
+        try {
+            values = load(lastGood(), Database::Access::readOnly);
+        } catch (const DatabaseError& error) {
+            log::warning("cannot read the copy {} either ({})", lastGood().string(), error.what());
+            values.clear();
+        }
+        unsaved.clear();
+        for (const auto& [key, value] : values) unsaved.insert(key);
+        trouble = Trouble::none;
+        const bool isRestored = !values.empty();
+        log::warning("cannot read {} ({}); it was set aside as {}, and the game starts from {}",
+                     file.string(), cause.what(), aside.string(),
+                     isRestored ? "the copy of the launch before" : "nothing");
+        news =
+            isRestored
+                ? "Your saved progress was damaged, so it was put back as it was when you last started the game."
+                : "Your saved progress was damaged, so it was set aside, and the game starts afresh.";
+        return true;
+    }
+
+    /// Copies a file that has just been read and checked, so that damage to it later costs one launch at
+    /// most.
+    void keepCopy() const {
+        std::error_code absent;
+        if (values.empty() || !fs::exists(file, absent)) return;
+        try {
+            Database{file, Database::Access::readOnly}.copyTo(lastGood());
+        } catch (const DatabaseError& error) {
+            log::warning("cannot keep a copy of {} ({})", file.string(), error.what());
+        }
+    }
+
+    fs::path lastGood() const { return file.string() + ".last-good"; }
 
     /// Connects anew each time: writes are rare, and a file that has become writable again is seen to be.
     void save() {
-        if (unsaved.empty() || file.empty()) return;
+        if (unsaved.empty() || file.empty() || trouble == Trouble::cannotRead) return;
         try {
             Database database{file};
             database.transaction([&] { writeUnsaved(database); });
             unsaved.clear();
-            failing = false;
+            trouble = Trouble::none;
         } catch (const DatabaseError& error) {
-            if (!failing)
+            if (trouble != Trouble::cannotWrite)
                 log::warning("cannot save to {} ({}); will keep trying", file.string(), error.what());
-            failing = true;
+            trouble = Trouble::cannotWrite;
             framesToNextTry = framesBetweenTries;
         }
     }
@@ -137,10 +270,12 @@ private:
     }
 
     std::optional<FolderLock> lock;
+    fs::path folder;
     fs::path file;  ///< Empty when there is nowhere to save.
-    std::map<std::string, Database::Value, std::less<>> values;
+    Values values;
     std::set<std::string> unsaved;
-    bool failing = false;
+    Trouble trouble = Trouble::none;
+    std::string news;
     int framesToNextTry = 0;
 };
 
@@ -178,5 +313,9 @@ void SettingsStore::open(const std::filesystem::path& folder) { store->open(fold
 void SettingsStore::stopSaving() { store->stopSaving(); }
 
 void SettingsStore::commit() { store->endFrame(); }
+
+std::string SettingsStore::trouble() { return store->troubleText(); }
+
+std::string SettingsStore::news() { return store->newsText(); }
 
 }  // namespace ridgerun

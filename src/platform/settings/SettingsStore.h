@@ -11,6 +11,9 @@ namespace ridgerun {
 ///
 /// Reads and writes go to memory, and `commit` stores the writes of a whole frame together. A key has
 /// one type at a time: read as the other type, it gives the fallback. Until `open` nothing is stored.
+///
+/// A damaged file is set aside, and the game starts from the copy that each launch keeps of the file it
+/// has read and checked. A file that cannot be read, or written, is left as it is.
 class SettingsStore {
 public:
     static int getInt(std::string_view key, int fallback = 0);
@@ -30,8 +33,15 @@ public:
     /// For the rest of the launch, writes stay in memory.
     static void stopSaving();
 
-    /// Ends a frame. Writes that cannot be stored stay in memory and are tried again a second later.
+    /// Ends a frame. Writes that cannot be stored stay in memory and are tried again a second later. A file
+    /// that could not be read is tried again too, and is never written over meanwhile.
     static void commit();
+
+    /// Words for the player while their progress cannot be saved; empty while all is well.
+    static std::string trouble();
+
+    /// Words for the player when a damaged file was set aside at `open`; empty otherwise.
+    static std::string news();
 };
 
 }  // namespace ridgerun

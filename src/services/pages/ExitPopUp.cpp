@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Schema.h"
+#include "platform/settings/SettingsStore.h"
 #include "services/AdManager.h"
 #include "services/pages/PopUpPage.h"
 #include "services/promotion/WebViewController.h"
@@ -18,6 +19,8 @@ void ExitPopUp::describe(Schema<ExitPopUp>& schema) {
         .field("YesBtn", &ExitPopUp::YesBtn)
         .field("NoBtn", &ExitPopUp::NoBtn)
         .field("isNativeExtiOpened", &ExitPopUp::isNativeExtiOpened)
+        .field("savedNote", &ExitPopUp::savedNote)
+        .field("unsavedNote", &ExitPopUp::unsavedNote)
         .field("instance", &instance)
         .operation("NoClick", &ExitPopUp::NoClick)
         .operation("YesClick", &ExitPopUp::YesClick);
@@ -40,6 +43,9 @@ void ExitPopUp::onUpdate() {
 }
 
 void ExitPopUp::ask() {
+    const bool isSaving = SettingsStore::trouble().empty();
+    if (savedNote) savedNote->setActive(isSaving);
+    if (unsavedNote) unsavedNote->setActive(!isSaving);
     ExitInNoNet->setActive(true);
     popUp::slideIn(PopUp);
     popUp::springIn(YesBtn, 0.4f);

@@ -25,6 +25,9 @@ private:
     Ref<Object> YesBtn;
     Ref<Object> NoBtn;
     bool isNativeExtiOpened = false;  ///< Despite its name: the question is showing.
+    // The question's word that progress is saved, and the one shown instead while it cannot be.
+    Ref<Object> savedNote;
+    Ref<Object> unsavedNote;
 };
 
 }  // namespace ridgerun

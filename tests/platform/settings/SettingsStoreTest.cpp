@@ -1,6 +1,8 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/PerLaunch.h"
+#include "platform/base/Random.h"
+#include "platform/settings/Database.h"
 #include "platform/settings/IntArraySetting.h"
 #include "support/Files.h"
 
@@ -23,6 +27,9 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+
+constexpr uid_t nobody = 65534;
 
 /// The store alone, on a real folder.
 class Settings : public testing::Test {
@@ -54,6 +61,60 @@ protected:
         EXPECT_EQ(status, 0);
     }
 
+    /// Runs `work` in a process of an ordinary user who owns the folder, as a player does: permissions mean
+    /// nothing to root.
+    void asAPlayer(const std::function<void()>& work) {
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+            for (const auto& entry : fs::directory_iterator(folder))
+                ASSERT_EQ(chown(entry.path().c_str(), nobody, nobody), 0);
+        }
+        inAnotherProcess([&] {
+            if (geteuid() == 0) {
+                ASSERT_TRUE(setgid(nobody) == 0 && setuid(nobody) == 0);
+            }
+            work();
+        });
+    }
+
+    /// A player's progress, as a launch before this one left it.
+    void earnProgress() {
+        SettingsStore::setInt("totalCoins_KN", 5000);
+        SettingsStore::setInt("levelsUnlocked_WA", 7);
+        IntArraySetting::set("bikesUnlocked_KN", std::vector{0, 0, 1, 0});
+        for (int key = 0; key < 100; ++key)
+            SettingsStore::setString(std::to_string(key), std::string(200, 'x'));
+        SettingsStore::commit();
+    }
+
+    static void expectProgress(int coins) {
+        EXPECT_EQ(SettingsStore::getInt("totalCoins_KN"), coins);
+        EXPECT_EQ(SettingsStore::getInt("levelsUnlocked_WA"), 7);
+        EXPECT_THAT(IntArraySetting::get("bikesUnlocked_KN", 1, 15), ElementsAre(0, 0, 1, 0));
+        EXPECT_EQ(SettingsStore::getString("99"), std::string(200, 'x'));
+    }
+
+    static void passSeconds(int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) SettingsStore::commit();
+    }
+
+    /// Leaves a journal that SQLite must play back before the file can be read: a transaction cut short
+    /// after some of its pages reached the file.
+    void leaveAJournal() {
+        const std::string before = contentsOf(file);
+        inAnotherProcess([&] {
+            Database database{file};
+            database.run("PRAGMA cache_size = 1");
+            database.run("BEGIN");
+            for (int key = 0; key < 100; ++key)
+                database.run("REPLACE INTO settings VALUES (?, ?)",
+                             {std::to_string(key), std::string(900, 'j')});
+            _exit(0);
+        });
+        ASSERT_GT(fs::file_size(file.string() + "-journal"), 0);
+        ASSERT_TRUE(contentsOf(file) != before) << "no page of the transaction reached the file";
+    }
+
     /// Saving fails from `obstruct` until `clear`; then the frame that was held up is stored whole.
     void expectRecovery(const std::function<void()>& obstruct, const std::function<void()>& clear) {
         SettingsStore::setInt("coins", 5000);
@@ -63,16 +124,26 @@ protected:
             SettingsStore::open(folder);
             SettingsStore::setInt("coins", SettingsStore::getInt("coins") - 2000);
             SettingsStore::setString("bike", std::string(50'000, 'b'));
-            for (int frame = 0; frame < 200; ++frame) SettingsStore::commit();
+            passSeconds(3);
             EXPECT_THAT(lines, ElementsAre(HasSubstr("cannot save")));
+            EXPECT_THAT(SettingsStore::trouble(), HasSubstr("can't be saved"));
             EXPECT_EQ(SettingsStore::getInt("coins"), 3000);
 
             clear();
-            for (int frame = 0; frame < 60; ++frame) SettingsStore::commit();
+            passSeconds(1);
+            EXPECT_EQ(SettingsStore::trouble(), "");
         });
         relaunch();
         EXPECT_EQ(SettingsStore::getInt("coins"), 3000);
         EXPECT_TRUE(SettingsStore::has("bike"));
+    }
+
+    /// Names of what the folder holds.
+    std::vector<std::string> folderHolds() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("ridgerun-settings-{}", getpid());
@@ -137,45 +208,157 @@ TEST_F(Settings, OfAFrameSurviveAKillTogetherOrNotAtAll) {
     EXPECT_THAT(lines, IsEmpty());
 }
 
-TEST_F(Settings, InADamagedFileAreSetAsideUntouched) {
-    for (int key = 0; key < 100; ++key) SettingsStore::setString(std::to_string(key), std::string(200, 'x'));
+TEST_F(Settings, InADamagedFileAreSetAsideUntouchedAndTheLastGoodCopyTakesItsPlace) {
+    earnProgress();
+    relaunch();
+    SettingsStore::setInt("totalCoins_KN", 9000);
+    SettingsStore::commit();
     LaunchState::resetAll();
     const std::string whole = contentsOf(file);
+    Random noise{3};
+    std::string randomBytes(whole.size(), ' ');
+    for (char& c : randomBytes) c = static_cast<char>(noise.integer(0, 256));
     const std::string damaged[] = {"no database at all, but long enough to have a header",
-                                   whole.substr(0, whole.size() / 2),
-                                   std::string{whole}.replace(8192, 4096, 4096, '\x7f')};
+                                   whole.substr(0, whole.size() / 2), randomBytes,
+                                   std::string{whole}.replace(8192, 4096, 4096, '\x7f'), ""};
 
     int number = 0;
     for (const std::string& bytes : damaged) {
-        LaunchState::resetAll();
         std::ofstream{file, std::ios::binary} << bytes;
         relaunch();
-        EXPECT_FALSE(SettingsStore::has("0"));
-        SettingsStore::setInt("fresh", 1);
-        relaunch();
-        EXPECT_TRUE(SettingsStore::has("fresh"));
+        expectProgress(5000);
+        EXPECT_THAT(SettingsStore::news(), HasSubstr("put back as it was when you last started"));
+        EXPECT_EQ(SettingsStore::trouble(), "");
+        SettingsStore::commit();
+        LaunchState::resetAll();
         EXPECT_EQ(contentsOf(fmt::format("{}.damaged-{}", file.string(), ++number)), bytes);
+        relaunch();
+        expectProgress(5000);
+        EXPECT_EQ(SettingsStore::news(), "");
+        LaunchState::resetAll();
     }
     EXPECT_EQ(lines.size(), std::size(damaged));
-    EXPECT_THAT(lines, Each(HasSubstr("set aside")));
+    EXPECT_THAT(lines, Each(HasSubstr("starts from the copy of the launch before")));
+
+    lines.clear();
+    fs::remove(file.string() + ".last-good");
+    std::ofstream{file, std::ios::binary} << randomBytes;
+    relaunch();
+    EXPECT_FALSE(SettingsStore::has("totalCoins_KN"));
+    EXPECT_THAT(SettingsStore::news(), HasSubstr("starts afresh"));
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("starts from nothing")));
 }
 
-TEST_F(Settings, WaitInMemoryWhileTheFileIsReadOnly) {
-    constexpr uid_t nobody = 65534;
-    const uid_t self = geteuid();
-    expectRecovery(
-        [&] {
-            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            // Permissions mean nothing to root.
-            ASSERT_EQ(seteuid(self == 0 ? nobody : self), 0);
-        },
-        [&] {
-            ASSERT_EQ(seteuid(self), 0);
-            fs::permissions(file, fs::perms::owner_all);
+/// For one launch the player may not use the file or its folder; then that is mended.
+TEST_F(Settings, ThatCannotBeReadOrWrittenAreLeftAsTheyAreAndComeBackWhenMended) {
+    constexpr auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    struct Case {
+        const char* obstacle;
+        fs::perms filePerms;
+        fs::perms folderPerms;
+        bool hasJournal;
+        bool isRead;  ///< Whether the blocked launch sees the progress.
+    };
+    const Case cases[] = {
+        {"an unreadable file", fs::perms::none, fs::perms::owner_all, false, false},
+        {"an unreadable file with a journal", fs::perms::none, fs::perms::owner_all, true, false},
+        {"a read-only file", fs::perms::owner_read, fs::perms::owner_all, false, true},
+        {"a read-only file with a journal", fs::perms::owner_read, fs::perms::owner_all, true, true},
+        {"a read-only folder", fs::perms::owner_read | fs::perms::owner_write, readOnly, false, true},
+        {"a read-only folder with a journal", fs::perms::owner_read | fs::perms::owner_write, readOnly, true,
+         true},
+        {"a folder that cannot be opened", fs::perms::owner_read | fs::perms::owner_write, fs::perms::none,
+         false, false},
+    };
+    for (const Case& blocked : cases) {
+        SCOPED_TRACE(blocked.obstacle);
+        fs::remove_all(folder);
+        relaunch();
+        earnProgress();
+        LaunchState::resetAll();
+        if (blocked.hasJournal) leaveAJournal();
+        const std::string bytes = contentsOf(file);
+
+        asAPlayer([&] {
+            fs::permissions(file, blocked.filePerms);
+            fs::permissions(folder, blocked.folderPerms);
+            lines.clear();
+            relaunch();
+            EXPECT_EQ(SettingsStore::has("totalCoins_KN"), blocked.isRead);
+            SettingsStore::setInt("totalCoins_KN", SettingsStore::getInt("totalCoins_KN") + 1000);
+            passSeconds(3);
+            EXPECT_THAT(SettingsStore::trouble(), HasSubstr(folder.string()));
+            EXPECT_THAT(lines, Each(Not(HasSubstr("set aside"))));
+
+            fs::permissions(folder, fs::perms::owner_all);
+            EXPECT_THAT(folderHolds(), Each(Not(HasSubstr("damaged"))));
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            // SQLite may play a journal back into the file, which puts back what it held.
+            if (!blocked.hasJournal) {
+                EXPECT_TRUE(contentsOf(file) == bytes) << "the file was written";
+            }
+            passSeconds(2);
+            EXPECT_EQ(SettingsStore::trouble(), "");
+            expectProgress(blocked.isRead ? 6000 : 5000);
+            SettingsStore::setInt("levelsUnlocked_WA", 8);
+            SettingsStore::commit();
+            LaunchState::resetAll();
         });
+        relaunch();
+        EXPECT_EQ(SettingsStore::getInt("totalCoins_KN"), blocked.isRead ? 6000 : 5000);
+        EXPECT_EQ(SettingsStore::getInt("levelsUnlocked_WA"), 8);
+        SettingsStore::setInt("levelsUnlocked_WA", 7);
+        expectProgress(blocked.isRead ? 6000 : 5000);
+        LaunchState::resetAll();
+    }
 }
 
 TEST_F(Settings, WaitInMemoryWhileTheDiskIsFull) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root; WaitInMemoryWhileFilesMayNotGrow stands in";
+    LaunchState::resetAll();
+    int status = -1;
+    waitpid(spawn([&] {
+                // A mount of this process's own, which goes when it ends.
+                if (unshare(CLONE_NEWNS) != 0 ||
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=512k") != 0)
+                    _exit(77);
+                relaunch();
+                earnProgress();
+                const fs::path filler = folder / "filler";
+                std::ofstream{filler} << std::string(1 << 20, 'f');
+                ASSERT_EQ(SettingsStore::trouble(), "");
+
+                SettingsStore::setInt("totalCoins_KN", 3000);
+                SettingsStore::setString("bike", std::string(50'000, 'b'));
+                passSeconds(3);
+                EXPECT_THAT(SettingsStore::trouble(), HasSubstr("the disk may be full"));
+                EXPECT_THAT(lines, ElementsAre(HasSubstr("cannot save")));
+
+                fs::remove(filler);
+                passSeconds(2);
+                EXPECT_EQ(SettingsStore::trouble(), "");
+                relaunch();
+                expectProgress(3000);
+                EXPECT_TRUE(SettingsStore::has("bike"));
+
+                // Quitting while the disk is still full.
+                std::ofstream{filler} << std::string(1 << 20, 'f');
+                SettingsStore::setInt("totalCoins_KN", 2000);
+                passSeconds(2);
+                EXPECT_THAT(SettingsStore::trouble(), HasSubstr("the disk may be full"));
+                LaunchState::resetAll();
+                relaunch();
+                expectProgress(2000);
+                LaunchState::resetAll();
+            }),
+            &status, 0);
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "this machine lets no one mount a small file system";
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(Settings, WaitInMemoryWhileFilesMayNotGrow) {
     const auto limitFilesTo = [](rlim_t bytes) {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
