@@ -1,11 +1,9 @@
 #include "core/MuteButtons.h"
 
 #include "core/SoundManager.h"
-#include "platform/audio/Audio.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Schema.h"
-#include "platform/time/Frame.h"
 #include "platform/ui/Picture.h"
 
 namespace ridgerun {
@@ -30,8 +28,6 @@ void MuteButton::onEnable() {
 
 void MuteButton::OnClick() {
     muted = !muted;
-    // A pause that was left with the music off has left everything silent.
-    if (!muted && frame::timeScale() > 0) audio::setListenerVolume(1);
     apply();
 }
 

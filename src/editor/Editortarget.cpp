@@ -1,6 +1,5 @@
 #include "editor/Editortarget.h"
 
-#include "core/MuteButtons.h"
 #include "core/loading.h"
 #include "editor/EditorScenes.h"
 #include "legacy/gameplay3d/BodyTriggerCs.h"
@@ -68,7 +67,8 @@ void Editortarget::continueGame() {
     ispaused = false;
     frame::setTimeScale(1);
     PauseObject->setActive(false);
-    if (!MuteMusic::IsMute) audio::setListenerVolume(1);
+    // The music switch silences the music's own sources; the listener's volume is the pause's alone.
+    audio::setListenerVolume(1);
 }
 
 void Editortarget::GoHome() {

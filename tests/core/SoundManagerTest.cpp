@@ -1,6 +1,7 @@
 #include "core/SoundManager.h"
 
 #include "core/MuteButtons.h"
+#include "platform/audio/Audio.h"
 #include "support/Launch.h"
 
 namespace ridgerun {
@@ -51,6 +52,30 @@ TEST_F(Sound, MutingLastsThroughScenesButNotThroughLaunches) {
     SoundManager::obj->PlaySource2Clip(SoundManager::coin, 0);
     EXPECT_EQ(playing("World"), "ride/coin");
     EXPECT_FALSE(MuteSounds::IsMute);
+}
+
+TEST_F(Sound, EveryWayOutOfAPauseGivesTheSoundsBackWithTheMusicOff) {
+    constexpr const char* editorPause =
+        "scene LevelEditor\n until reachable:PauseButton true\n tap PauseButton";
+    constexpr const char* olderPause = "scene LEVEL2\n wait 0.3\n tap Pause\n until timeScale 0 1.2";
+    const struct {
+        const char* pause;
+        const char* leave;
+    } ways[]{
+        {editorPause, "tap PausePage/Continue"},
+        {editorPause, "tap PausePage/Home\n until scene 2GlidmorMenu"},
+        {olderPause, "tap Pausecontinue"},
+        {olderPause, "tap Pausereplay"},
+        {olderPause, "tap Pausehome\n until scene Menu"},
+    };
+    audio::openLoopback();
+    play("set MuteMusic.IsMute true\n set SoundManager.ismutemusic true");
+    for (const auto& way : ways) {
+        play(fmt::format("{}\n wait 0.5\n {}\n wait 0.5", way.pause, way.leave));
+        build(R"(<object><AudioSource clip="ride/coin" playOnStart="true"/></object>)");
+        EXPECT_GT(loudness(), 0.01f) << way.pause << "\n" << way.leave;
+    }
+    play("expect MuteMusic.IsMute true\n expect MuteSounds.IsMute false");
 }
 
 }  // namespace

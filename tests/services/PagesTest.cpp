@@ -1,3 +1,4 @@
+#include "platform/render/Display.h"
 #include "platform/render/Texture.h"
 #include "platform/time/Frame.h"
 #include "services/Services.h"
@@ -9,6 +10,20 @@ namespace {
 
 class ServicePages : public Services {
 protected:
+    /// The offer to sign in, of a launch's first seconds, and the page below it share none of their controls.
+    void expectClearOfTheSignInOffer(std::string_view page) {
+        for (const int width : {960, 1280, 1680}) {
+            SCOPED_TRACE(fmt::format("{} at {} x 720", page, width));
+            display::useOffscreen(width, 720);
+            play(fmt::format(R"(wait 0.1
+                expect shown:SignInOffer true
+                expect reachable:{0}/Panel/Banner/Title true
+                expect reachable:{0}/Panel/Close true
+                expect reachable:SignInOffer/Card/Accept true)",
+                             page));
+        }
+    }
+
     static int openStrip() {
         hub().ShowLCMoreGames();
         const int tile = SettingsStore::getInt("LastShownMGIndex");
@@ -34,6 +49,13 @@ TEST_F(ServicePages, MorePicturesThanTilesAreHarmless) {
     LCMoreGames::instance->CreateMGList(12);
     SettingsStore::setInt("LastShownMGIndex", 9);
     EXPECT_EQ(openStrip(), 0);
+}
+
+TEST_F(ServicePages, TheTallestPagesKeepClearOfTheNotificationsOnEveryScreenShape) {
+    play("content tests/overlays/all-on\n launch\n until shown:MenuAd true 2\n wait 3");
+    expectClearOfTheSignInOffer("MenuAd");
+    play("tap MenuAd/Panel/Close\n wait 0.5\n tap DailyBonus\n wait 1.6");
+    expectClearOfTheSignInOffer("BonusPage");
 }
 
 TEST_F(ServicePages, TheQuitQuestionCanBeAnsweredWhileTheGameIsPaused) {

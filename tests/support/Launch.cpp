@@ -1,8 +1,10 @@
 #include "support/Launch.h"
 
 #include <cmath>
+#include <numeric>
 #include <ostream>
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/resources/Markup.h"
 #include "platform/scene/Builder.h"
@@ -41,6 +43,22 @@ Object& Launch::object(std::string_view path) { return resolve(path, scene::top(
 std::string Launch::playing(std::string_view path) {
     const auto& source = component<AudioSource>(path);
     return source.isPlaying() ? source.clip->path() : "";
+}
+
+std::vector<float> Launch::listen(int frameCount) {
+    std::vector<float> heard;
+    for (int i = 0; i < frameCount; ++i) {
+        frames(1);
+        const std::vector<float> mix = audio::readLoopback(frame::step);
+        for (std::size_t sample = 0; sample < mix.size(); sample += 2) heard.push_back(mix[sample]);
+    }
+    return heard;
+}
+
+float Launch::loudness(int frameCount) {
+    listen(1);
+    const std::vector<float> heard = listen(frameCount);
+    return std::sqrt(std::inner_product(heard.begin(), heard.end(), heard.begin(), 0.0f) / heard.size());
 }
 
 void Launch::expectFault(const std::string& text) {

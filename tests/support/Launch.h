@@ -38,6 +38,10 @@ protected:
     }
     /// The clip that the sound source at `path` is playing or waiting to play; empty if it is silent.
     static std::string playing(std::string_view path);
+    /// The left channel of the loopback device's mix over the next frames.
+    std::vector<float> listen(int frameCount);
+    /// The root mean square of the mix, after a frame for the mixer to glide to new volumes.
+    float loudness(int frameCount = 5);
 
     /// Passes if faults were reported since the last look, and each of them contains `text`.
     void expectFault(const std::string& text);

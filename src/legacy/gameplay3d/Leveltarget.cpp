@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/MuteButtons.h"
 #include "legacy/gameplay3d/Finishblast.h"
 #include "legacy/gameplay3d/Introcam.h"
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
@@ -71,9 +70,10 @@ void dismiss(const Hint& hint) {
     sendAway(hint);
 }
 
+/// The music switch silences the music's own sources; the listener's volume is the pause's alone.
 void resumeTimeAndSound() {
     frame::setTimeScale(1);
-    if (!MuteMusic::IsMute) audio::setListenerVolume(1);
+    audio::setListenerVolume(1);
 }
 
 void leaveFor(std::string_view sceneName) {

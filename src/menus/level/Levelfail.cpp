@@ -4,6 +4,7 @@
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/LevelsManager.h"
 #include "menus/level/LevelFail_Kovrin.h"
+#include "menus/level/SkipLevel_KN.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/Picking.h"
@@ -30,6 +31,7 @@ void Levelfail::describe(Schema<Levelfail>& schema) {
         .field("targetCamera", &Levelfail::targetCamera)
         .field("levelFail_KNRef", &Levelfail::levelFail_KNRef)
         .field("pauseBtn", &Levelfail::pauseBtn)
+        .field("skipBtn", &Levelfail::skipBtn)
         .field("retryReady", &Levelfail::retryReady);
 }
 
@@ -50,6 +52,7 @@ void Levelfail::onEnable() {
 
 void Levelfail::reveal() {
     Bg->setActive(true);
+    if (skipBtn) skipBtn->setActive(SkipLevel_KN::isOffered());
     retryReady = true;
 }
 

@@ -27,6 +27,7 @@ private:
     Ref<Camera> targetCamera;
     Ref<LevelFail_Kovrin> levelFail_KNRef;
     Ref<Object> pauseBtn;     ///< May be empty.
+    Ref<Object> skipBtn;      ///< Shown with `Bg` where a skip is offered; may be empty.
     bool retryReady = false;  ///< Taps count; at first a thumb may still be hammering the riding buttons.
 };
 

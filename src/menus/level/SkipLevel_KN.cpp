@@ -2,6 +2,7 @@
 
 #include "core/StoreManager.h"
 #include "gameplay/run/GameController.h"
+#include "menus/daily/DailyChallangePage_KN.h"
 #include "menus/level/LevelComplte_Kovrin.h"
 #include "menus/level/Levelfail.h"
 #include "platform/scene/Schema.h"
@@ -39,9 +40,11 @@ void SkipLevel_KN::Close() {
     _levelFailRef->object().setActive(true);
 }
 
+bool SkipLevel_KN::isOffered() { return !DailyChallangePage_KN::isDailyChalLevelPlaying; }
+
 void SkipLevel_KN::SkipLevel() {
     log::debug("Befor skip{}", StoreManager::GetCoins());
-    if (StoreManager::GetCoins() < coinsToSpend) return;
+    if (!isOffered() || StoreManager::GetCoins() < coinsToSpend) return;
 
     StoreManager::DeductCoins(coinsToSpend);
     Close();

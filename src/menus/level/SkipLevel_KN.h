@@ -17,8 +17,11 @@ public:
 
     /// Goes back to the fail page.
     void Close() override;
-    /// Does nothing if the player cannot pay.
+    /// Does nothing if the player cannot pay, or if there is nothing to skip to.
     void SkipLevel();
+    /// False for the daily challenge, which unlocks nothing and pays only when it is ridden to the end: a
+    /// skip would take the coins and give nothing.
+    static bool isOffered();
 
 private:
     void onEnable() override;

@@ -77,12 +77,14 @@ void OlderShop::describe(Schema<OlderShop>& schema) {
         .operation("clickcontrol", &OlderShop::clickcontrol);
 }
 
+// The turntable's bike paints itself as it starts, from the record: that must be this visit's already.
+void OlderShop::onCreate() { resetRecord(); }
+
 void OlderShop::onStart() {
     MainView::nowinTestMode = false;
     prevCreated::lvledit = false;
     BodyTriggerCs::EditorlevelComplete = false;
     BodyTriggerCs::Islevelcompleted = false;
-    resetRecord();
     object().get<AudioSource>()->play();
 
     Cost = olderScreen::text("Cost");

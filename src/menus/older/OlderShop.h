@@ -47,6 +47,7 @@ protected:
     static void bringInOffer(Ease ease, float cardDelay);
 
 private:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 

@@ -22,11 +22,13 @@ protected:
         frames(1);
     }
 
+    /// Through the main camera, or else through the camera that is drawn last.
     Color seenAt(Vec3 point) {
         frames(1);
         display::beginFrame();
         render::drawCameras();
-        const glm::ivec2 pixel = Camera::main()->worldToScreen(point);
+        const Camera& camera = Camera::main() ? *Camera::main() : *Camera::all().back();
+        const glm::ivec2 pixel = camera.worldToScreen(point);
         return display::screenshot().at(pixel.x, pixel.y);
     }
 };
@@ -48,6 +50,15 @@ TEST_F(Mirror, FollowsAChangeOfMainCamera) {
     build(R"(<object tag="MainCamera" pos="-8 3 -10"><Camera background="#000000"/></object>)");
     const Color image = seenAt({-3, -2, 4});
     EXPECT_GT(image.r - image.g, 0.6f);
+}
+
+TEST_F(Mirror, ShowsNoPictureThatNothingDrawsAnyMore) {
+    // As in an older level's intro, whose camera takes over from the main one.
+    build(R"(<object tag="Cam2" pos="0 3 -10"><Camera depth="1" background="#000000"/></object>)");
+    Camera::main()->setEnabled(false);
+    const Color plain = seenAt({-3, -2, 4});
+    EXPECT_LT(plain.r - plain.g, 0.1f);
+    EXPECT_GT(plain.b, 0.1f);
 }
 
 TEST_F(Mirror, ChoosesItsDetailFromReflectionAndAlpha) {

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
+#include "platform/render/Render.h"
 
 namespace ridgerun {
 namespace {
@@ -48,11 +49,9 @@ TEST_F(OlderBike, TheEngineRevsWithTheThrottleAndDiesInACrash) {
 TEST_F(OlderBike, TheSoundSwitchesHoldFromLevelToMenuAndBack) {
     play(
         "scene LEVEL2\nwait 0.3\ntap Pause\nwait 1.2\ntap Pausesound\ntap Pausehome\nuntil scene Menu\nwait 1");
-    EXPECT_EQ(audio::listenerVolume(), 0);
-    play("call MuteMusic.OnClick");
     EXPECT_EQ(audio::listenerVolume(), 1);
 
-    play("call MuteMusic.OnClick\ncall MuteSounds.OnClick\nscene LEVEL2\nwait 0.3");
+    play("call MuteSounds.OnClick\nscene LEVEL2\nwait 0.3");
     EXPECT_FALSE(component<AudioSource>("Leveltarget").isPlaying());
     EXPECT_FALSE(component<AudioSource>("SoundManager/Engine").isPlaying());
     EXPECT_TRUE(scene::instantiate("older/Blast").get<AudioSource>()->mute);
@@ -67,6 +66,28 @@ TEST_F(OlderBike, TheLandingOfAHighLeapStaysInView) {
         hold("Accel", 0.25f);
     }
     EXPECT_NEAR(position().x, landing.x, 5);
+}
+
+using OlderLevels = Launch;
+
+TEST_F(OlderLevels, EachIntroShowsItsSkyAndWaterFromTheFirstFrameDrawn) {
+    for (int number = 1; number <= 13; ++number) {
+        // Loading takes long enough on a phone for the intro to have taken over before anything is drawn.
+        play(fmt::format("scene LEVEL{}\n wait 0.2", number));
+        display::beginFrame();
+        render::drawCameras();
+        const display::Screenshot picture = display::screenshot();
+
+        // Where the sky or the water fails to draw, the screen stays as black as it was cleared.
+        int blackCount = 0;
+        for (int y = 0; y < picture.height; y += 4) {
+            for (int x = 0; x < picture.width; x += 4) {
+                const Color seen = picture.at(x, y);
+                blackCount += seen.r + seen.g + seen.b < 0.05f;
+            }
+        }
+        EXPECT_LT(blackCount, picture.width * picture.height / 16 / 50) << "LEVEL" << number;
+    }
 }
 
 TEST_F(OlderBike, KeysHoldTheButtons) {

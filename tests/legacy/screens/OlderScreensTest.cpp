@@ -107,6 +107,12 @@ TEST_F(OlderScreens, WhatIsBoughtShowsInTheShowroomAndIsRidden) {
     play("set Menu.countpack 4\n scene LEVEL1\n wait 0.1");
     EXPECT_THAT(outfit(),
                 ElementsAre("BIKES/BIKE2/Seatbottom2", "Helmets/Helmet4", "Jersey/jersy4", "Pants/pant4"));
+
+    // Each visit to the garage starts again from the first of everything, and so does its turntable.
+    openUpgradePage();
+    EXPECT_EQ(outfit().front(), "BIKES/BIKE1/Seatbottom1");
+    play("tap upgradePlay\n until scene LEVEL1\n wait 0.1");
+    EXPECT_EQ(outfit().front(), "BIKES/BIKE1/Seatbottom1");
 }
 
 TEST_F(OlderScreens, TheChallengeOpensOnAnotherDayAtTheHourOfTheLastPlay) {

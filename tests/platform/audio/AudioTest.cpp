@@ -1,7 +1,5 @@
 #include "platform/audio/Audio.h"
 
-#include <numeric>
-
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/resources/Content.h"
@@ -18,24 +16,6 @@ protected:
     /// `ui/count` is a steady tone of 587 Hz, 0.35 s long with its tail.
     AudioSource& addTone() {
         return *build(R"(<object><AudioSource clip="ui/count"/></object>)").get<AudioSource>();
-    }
-
-    /// The left channel of the next frames.
-    std::vector<float> listen(int frameCount) {
-        std::vector<float> heard;
-        for (int i = 0; i < frameCount; ++i) {
-            frames(1);
-            const std::vector<float> mix = audio::readLoopback(frame::step);
-            for (std::size_t sample = 0; sample < mix.size(); sample += 2) heard.push_back(mix[sample]);
-        }
-        return heard;
-    }
-
-    /// After a frame for the mixer to glide to new volumes.
-    float loudness(int frameCount = 5) {
-        listen(1);
-        const std::vector<float> heard = listen(frameCount);
-        return std::sqrt(std::inner_product(heard.begin(), heard.end(), heard.begin(), 0.0f) / heard.size());
     }
 
     int framesPlaying(const AudioSource& source) {

@@ -57,6 +57,9 @@ void MirrorReflection::onLateUpdate() {
         createMirrorObjects();
         aimReflectionCamera();
         oceanMaterial->reflection = m_ReflectionTexture;
+    } else if (oceanMaterial) {
+        // Left in place, the picture would show an old view, or nothing at all if it was never drawn.
+        oceanMaterial->reflection.reset();
     }
     // Nothing shows the picture otherwise, and it costs a second pass over the scene.
     if (m_ReflectionCamera) m_ReflectionCamera->setEnabled(mirrors);

@@ -139,6 +139,9 @@ Target::Target(int width, int height, int samples)
       height(height),
       samples(samples),
       image(samples > 1 ? 1 : width, samples > 1 ? 1 : height, nullptr) {
+    // A picture is often first needed in the middle of drawing another, which must go on where it was.
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (samples > 1)
@@ -146,6 +149,7 @@ Target::Target(int width, int height, int samples)
     else
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.name(), 0);
     depthBuffer = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
 }
 
 Target::~Target() {
