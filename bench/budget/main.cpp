@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -177,7 +178,7 @@ std::optional<InWindow> measureInWindow(const std::string& heaviest) {
     return figures;
 }
 
-/// `goal` is a least number of frames, or else a most; the peer's figures, where it has none.
+/// `goal` is the fewest frames a second, or the most of any other figure; left out, it is the peer's figure.
 void printWindowRow(std::string_view what, double ours, const std::optional<WindowFigures>& peerFigures,
                     double WindowFigures::*field, std::optional<double> goal, const char* format) {
     const auto shown = [&](std::optional<double> value) {
@@ -186,15 +187,15 @@ void printWindowRow(std::string_view what, double ours, const std::optional<Wind
     const std::optional<double> theirs = peerFigures ? std::optional{(*peerFigures).*field} : std::nullopt;
     const bool framesCount = field == &WindowFigures::framesPerSecond;
     if (!goal) goal = theirs;
-    const char* met = !goal ? "" : (framesCount ? ours >= *goal - 1 : ours <= *goal) ? "yes" : "no";
-    fmt::print("| {:42} | {:>6} | {:>6} | {:>6} | {:3} |\n", what, shown(ours), shown(theirs), shown(goal),
+    const char* met = !goal ? "" : (framesCount ? std::round(ours) >= *goal : ours <= *goal) ? "yes" : "no";
+    fmt::print("| {:48} | {:>6} | {:>6} | {:>6} | {:3} |\n", what, shown(ours), shown(theirs), shown(goal),
                met);
 }
 
 void printWindow(const InWindow& figures) {
     constexpr double framesWanted = 60;
     const std::string ride = fmt::format("play, {} on its proof ride", figures.level);
-    fmt::print("\n| {:42} | {:>6} | {:>6} | {:>6} | {:3} |\n|---|--:|--:|--:|---|\n",
+    fmt::print("\n| {:48} | {:>6} | {:>6} | {:>6} | {:3} |\n|---|--:|--:|--:|---|\n",
                "1280 x 720 in a window, under Xvfb", "ours", "X-Moto", "goal", "met");
     printWindowRow("menu: frames a second", figures.menu.framesPerSecond, figures.peerMenu,
                    &WindowFigures::framesPerSecond, framesWanted, "{:.0f}");
@@ -205,7 +206,9 @@ void printWindow(const InWindow& figures) {
                    "{:.2f}");
     printWindowRow("peak memory in play, MB", figures.ride.peakMegabytes, figures.peerRide,
                    &WindowFigures::peakMegabytes, {}, "{:.0f}");
-    if (figures.peerRide) fmt::print("\nX-Moto plays {} with the throttle held.\n", peerLevel);
+    if (figures.peerRide)
+        fmt::print("\nX-Moto plays {} with the throttle held. Both mix their sound into nothing.\n",
+                   peerLevel);
 }
 
 void printBudget(const char* program) {
