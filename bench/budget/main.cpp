@@ -3,9 +3,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 #include "Levels.h"
 #include "Measure.h"
+#include "Window.h"
 #include "driver/CommandLine.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
@@ -22,6 +26,11 @@ using Samples = std::vector<double>;
 /// Drawing every frame of every level would take a quarter of an hour.
 constexpr int framesPerDrawing = 8;
 constexpr int launchesTimed = 5;
+
+/// An unrelated 2D trial game from Debian's package `xmoto`, measured beside this one on the same screen.
+constexpr const char* peer = "/usr/games/xmoto";
+constexpr const char* peerLevel = "tut1";
+constexpr std::chrono::seconds peerLoading{6}, settling{1}, peerRiding{5}, inMenu{10};
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>{Clock::now() - start}.count();
@@ -113,6 +122,95 @@ void printRow(std::string_view what, const Worst& measured, std::string_view uni
     fmt::print("| {:46} | {:>9} | {:6} | {:>7} |\n", what, figure, measured.level, limit);
 }
 
+/// Each figure of the game in a window, and of its peer where that is installed.
+struct InWindow {
+    std::string level;
+    WindowFigures menu, ride;
+    std::optional<WindowFigures> peerMenu, peerRide;
+};
+
+std::string playtest() { return (content::programFolder() / "playtest").string(); }
+
+/// The game from the next line that its script prints to the one after.
+WindowFigures playInWindow(Screen& screen, const std::string& script) {
+    Program game{screen, {playtest(), "--window", "-"}, {{"ALSOFT_DRIVERS", "null"}}, script};
+    game.awaitLine();
+    return measure(game, [&] { return screen.framesUntilLine(game); });
+}
+
+WindowFigures peerInWindow(Screen& screen, const std::filesystem::path& home, bool rides) {
+    std::vector<std::string> command{peer, "-win", "-res", "1280x720", "--nowww", "-p", "bench"};
+    if (rides) command.insert(command.end(), {"-l", peerLevel});
+    Program game{screen,
+                 command,
+                 {{"HOME", home.string()}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}}};
+    screen.framesDuring(peerLoading);
+    if (!rides) return measure(game, [&] { return screen.framesDuring(inMenu); });
+
+    Program{screen, {"xdotool", "mousemove", "640", "360", "keydown", "Up"}, {}}.awaitEnd();
+    screen.framesDuring(settling);
+    const WindowFigures figures = measure(game, [&] { return screen.framesDuring(peerRiding); });
+    Program{screen, {"xdotool", "keyup", "Up"}, {}}.awaitEnd();
+    return figures;
+}
+
+std::optional<InWindow> measureInWindow(const std::string& heaviest) {
+    std::optional<Screen> screen = Screen::start();
+    if (!screen) return std::nullopt;
+    InWindow figures{.level = heaviest, .menu = {}, .ride = {}, .peerMenu = {}, .peerRide = {}};
+    figures.menu = playInWindow(*screen, fmt::format("set setting:IsGotWelcomeGift true\nlaunch\n"
+                                                     "until scene 2GlidmorMenu 60\nwait 3\nprint scene\n"
+                                                     "wait {}\nprint scene\n",
+                                                     inMenu.count()));
+    forEachLevel([&](const Level& level) {
+        if (level.name == heaviest)
+            figures.ride =
+                playInWindow(*screen, level.setUp + "print scene\n" + level.ride + "\nprint scene\n");
+    });
+    if (access(peer, X_OK) == 0) {
+        // Its settings and its table of levels, made at its first start.
+        std::string folder = (std::filesystem::temp_directory_path() / "peer-XXXXXX").string();
+        if (!mkdtemp(folder.data())) throw Fault{"cannot make a folder for {}", peer};
+        figures.peerMenu = peerInWindow(*screen, folder, false);
+        figures.peerRide = peerInWindow(*screen, folder, true);
+        std::filesystem::remove_all(folder);
+    }
+    return figures;
+}
+
+/// `goal` is the fewest frames a second, or the most of any other figure; left out, it is the peer's figure.
+void printWindowRow(std::string_view what, double ours, const std::optional<WindowFigures>& peerFigures,
+                    double WindowFigures::*field, std::optional<double> goal, const char* format) {
+    const auto shown = [&](std::optional<double> value) {
+        return value ? fmt::format(fmt::runtime(format), *value) : std::string{};
+    };
+    const std::optional<double> theirs = peerFigures ? std::optional{(*peerFigures).*field} : std::nullopt;
+    const bool framesCount = field == &WindowFigures::framesPerSecond;
+    if (!goal) goal = theirs;
+    const char* met = !goal ? "" : (framesCount ? std::round(ours) >= *goal : ours <= *goal) ? "yes" : "no";
+    fmt::print("| {:48} | {:>6} | {:>6} | {:>6} | {:3} |\n", what, shown(ours), shown(theirs), shown(goal),
+               met);
+}
+
+void printWindow(const InWindow& figures) {
+    constexpr double framesWanted = 60;
+    const std::string ride = fmt::format("play, {} on its proof ride", figures.level);
+    fmt::print("\n| {:48} | {:>6} | {:>6} | {:>6} | {:3} |\n|---|--:|--:|--:|---|\n",
+               "1280 x 720 in a window, under Xvfb", "ours", "X-Moto", "goal", "met");
+    printWindowRow("menu: frames a second", figures.menu.framesPerSecond, figures.peerMenu,
+                   &WindowFigures::framesPerSecond, framesWanted, "{:.0f}");
+    printWindowRow("menu: cores", figures.menu.cores, figures.peerMenu, &WindowFigures::cores, {}, "{:.2f}");
+    printWindowRow(ride + ": frames a second", figures.ride.framesPerSecond, figures.peerRide,
+                   &WindowFigures::framesPerSecond, framesWanted, "{:.0f}");
+    printWindowRow(ride + ": cores", figures.ride.cores, figures.peerRide, &WindowFigures::cores, {},
+                   "{:.2f}");
+    printWindowRow("peak memory in play, MB", figures.ride.peakMegabytes, figures.peerRide,
+                   &WindowFigures::peakMegabytes, {}, "{:.0f}");
+    if (figures.peerRide)
+        fmt::print("\nX-Moto plays {} with the throttle held. Both mix their sound into nothing.\n",
+                   peerLevel);
+}
+
 void printBudget(const char* program) {
     Samples launches(launchesTimed);
     for (double& launch : launches) launch = timeLaunch(program);
@@ -130,6 +228,13 @@ void printBudget(const char* program) {
     printRow("a simulated frame without drawing, median", tour.simulation, "ms", "0.33 ms");
     printRow("peak memory over a tour of all levels", {static_cast<double>(usage.ru_maxrss) / 1024, ""}, "MB",
              "180 MB");
+    std::fflush(stdout);
+
+    if (const auto inWindow = measureInWindow(tour.medianFrame.level)) {
+        printWindow(*inWindow);
+    } else {
+        fmt::print("\nThere is no Xvfb here, so nothing was measured in a window.\n");
+    }
 }
 
 }  // namespace
@@ -140,6 +245,11 @@ int main(int count, char** arguments) {
     return exitStatusOf([&] {
         if (count == 1) {
             printBudget(arguments[0]);
+        } else if (count == 3 && arguments[1] == std::string_view{"--window"}) {
+            // The window's figures alone, on the level named.
+            const auto inWindow = measureInWindow(arguments[2]);
+            if (inWindow) printWindow(*inWindow);
+            return inWindow.has_value();
         } else {
             Session session{{}};
             Script script{session};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -89,6 +90,7 @@ const Script::Command Script::commands[] = {
          const auto value = probe::read(s.session, w[0]);
          if (!value) throw Fault{"{} is not in the scene", w[0]};
          fmt::print("{}\n", *value);
+         std::fflush(stdout);  // for a program that reads the lines as they come
      }},
     {"expect", 2, 3, [](Script& s, const Words& w) { s.await(w, 0); }},
     {"until", 2, 4, [](Script& s, const Words& w) { s.until(w); }},

@@ -35,8 +35,6 @@ using Clock = std::chrono::steady_clock;
 constexpr Clock::duration tickLength = std::chrono::nanoseconds{1'000'000'000 / frame::perSecond};
 /// A machine that falls further behind plays in slow motion instead of skipping ahead.
 constexpr Clock::duration longestCatchUp = 5 * tickLength;
-/// Keeps a display that doesn't wait for its refresh from spinning the processor.
-constexpr Clock::duration shortestFrame = std::chrono::milliseconds{6};
 /// How long a tick without a window waits for a web request that is under way.
 constexpr std::chrono::milliseconds networkPatience{1000 / frame::perSecond};
 
@@ -173,16 +171,28 @@ void Application::play(const std::function<bool()>& keepGoing) {
     if (simulatedUntil == Clock::time_point{}) simulatedUntil = Clock::now();
     while (!launch->hasQuit) {
         serveWindow();
+        // A screen that refreshes faster than the game ticks gets poses blended between ticks. Any other gets
+        // one picture a tick, and the processor sleeps in between.
+        const Clock::duration refresh = display::refreshInterval();
+        const bool blends = refresh > Clock::duration{} && refresh < tickLength;
         const Clock::time_point now = Clock::now();
         simulatedUntil = std::max(simulatedUntil, now - longestCatchUp);
+        bool ticked = false;
         while (simulatedUntil <= now && !launch->hasQuit) {
             simulatedUntil += tickLength;
             render::rememberPoses();
             tick();
+            ticked = true;
             if (keepGoing && !keepGoing()) return;
         }
-        show(1 - std::chrono::duration<float>{simulatedUntil - now} / tickLength);
-        std::this_thread::sleep_until(now + shortestFrame);
+        if (blends) {
+            show(1 - std::chrono::duration<float>{simulatedUntil - now} / tickLength);
+            // In case the screen does not wait after all.
+            std::this_thread::sleep_until(now + refresh / 2);
+        } else {
+            if (ticked) show();
+            std::this_thread::sleep_until(simulatedUntil);
+        }
     }
 }
 

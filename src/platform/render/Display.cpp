@@ -136,6 +136,13 @@ void bindScreen() {
     glViewport(0, 0, width(), height());
 }
 
+std::chrono::nanoseconds refreshInterval() {
+    SDL_DisplayMode mode{};
+    const bool waits = device.shown && !device.software && SDL_GL_GetSwapInterval() != 0;
+    if (!waits || SDL_GetWindowDisplayMode(device.window, &mode) != 0 || mode.refresh_rate <= 0) return {};
+    return std::chrono::nanoseconds{std::chrono::seconds{1}} / mode.refresh_rate;
+}
+
 void present() {
     if (!device.shown) return glFinish();
     // Two copies: the window's pixel format may differ from the canvas's, which resolving does not allow.

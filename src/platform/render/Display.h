@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +38,9 @@ void bindScreen();
 
 /// Shows the frame. With no window, waits until it is drawn.
 void present();
+/// How often a window's `present` waits for the screen to show the next picture: zero unless that is known.
+/// A software rasteriser never waits.
+std::chrono::nanoseconds refreshInterval();
 
 /// The frame drawn since `beginFrame`; take it before `present`.
 struct Screenshot {

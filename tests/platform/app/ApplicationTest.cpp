@@ -1,3 +1,4 @@
+#include "platform/render/Render.h"
 #include "support/Launch.h"
 
 namespace ridgerun {
@@ -10,6 +11,16 @@ TEST_F(Application, LeavesCleanlyWhenALibraryCallsExitMidLaunch) {
     load("1GamePlay");
     frames(2);
     EXPECT_EXIT(std::exit(1), testing::ExitedWithCode(1), "");
+}
+
+// Drawing more often would only show the same tick again, at the cost of the processor.
+TEST_F(Application, DrawsAtMostOncePerTickWhereTheScreenDoesNotWaitForItsRefresh) {
+    build("<object name='Eye' tag='MainCamera'><Camera/></object>");
+    const int drawnBefore = render::statistics().frames;
+    int ticks = 0;
+    session.game().play([&] { return ++ticks < 20; });
+    EXPECT_GT(render::statistics().frames, drawnBefore);
+    EXPECT_LE(render::statistics().frames - drawnBefore, ticks);
 }
 
 }  // namespace
