@@ -76,9 +76,13 @@ TEST_F(LevelServer, AFetchTakesTheNewestObjectAndRefusesWhatIsNoLevel) {
     publish("111111", 1, "<levels skyno='0_1'><el name='../x' xx='0' yy='0' rotz='0' /></levels>");
     publish("222222", 20, "<levels skyno='3_1'></levels>");
     publish("222222", 3, "<levels skyno='1_1'></levels>");
+    std::string heap;
+    for (int i = 0; i < 2000; ++i) heap += "<el name='AnimType1' xx='40' yy='0' rotz='0' />";
+    publish("555555", 1, "<levels skyno='1_1'>" + heap + "</levels>");
 
     LevelParser& store = openStore();
-    for (const auto& [code, message] : {std::pair{"111111", "damaged"}, {"333333", "no level"}}) {
+    for (const auto& [code, message] :
+         {std::pair{"111111", "damaged"}, {"333333", "no level"}, {"555555", "too many pieces"}}) {
         store.getLevelDataAt(code, false);
         play(fmt::format("until text:SystemToast ~ \"{}\"\nexpect shown:WaitScreen false", message));
         EXPECT_EQ(setting(code), "absent");
