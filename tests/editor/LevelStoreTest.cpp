@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "Editor.h"
@@ -7,6 +8,7 @@
 #include "menus/older/Menu.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
+#include "support/Files.h"
 
 namespace ridgerun {
 namespace {
@@ -144,6 +146,45 @@ TEST_F(LevelStore, NeitherKeepsNorOpensALevelWhosePiecesCrowdTogether) {
     SettingsStore::setString("111111", levelOf(heap));
     LevelParser::mee->getLevelDataAt("111111", false);
     play("until text:SystemToast ~ \"to be ridden\"\nwait 1\nexpect scene LevelEditor");
+}
+
+class PublishedOnTheDevice : public LevelStore {
+protected:
+    /// Builds a level, rides it to the finish and taps Publish.
+    void publishRoad() {
+        openEditor();
+        buildRoad();
+        play("tap Test\nwait 0.5\nhold ForwardInput 10\nuntil shown:ResultPage true\nwait 1\ntap Publish");
+        play("until shown:WaitScreen false");
+    }
+};
+
+TEST_F(PublishedOnTheDevice, APublishAgainGoesUnderANewCodeThatTheLevelTakes) {
+    publishRoad();
+    const std::string first = setting("createulevels");
+    play("expect text:PublishedPage/Code " + first);
+
+    LevelParser::mee->saveToServer(false);
+    play("wait 0.5\nuntil shown:WaitScreen false");
+    const std::string second = setting("createulevels");
+    EXPECT_TRUE(storedLevels::isCode(second));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(setting(first), "absent");
+    EXPECT_EQ(setting(second + "ispublished"), "true");
+    EXPECT_EQ(*prevCreated::overwriteLevelName, second);
+    play("expect text:PublishedPage/Code " + second);
+}
+
+TEST_F(PublishedOnTheDevice, ADamagedFileOfThemIsSetAsideAndSaidSo) {
+    const auto file = session.profile() / "objects.db";
+    std::ofstream{file} << std::string(4096, 'x');
+    publishRoad();
+    play("expect text:SystemToast ~ \"was damaged\"\nexpect shown:PublishedPage false");
+    EXPECT_TRUE(LevelParser::mee->UploadError);
+    EXPECT_EQ(contentsOf(file.string() + ".damaged-1"), std::string(4096, 'x'));
+
+    LevelParser::mee->saveToServer(false);
+    play("until shown:PublishedPage true");
 }
 
 TEST_F(LevelStore, SavesNothingOutsideTheEditor) {

@@ -117,6 +117,7 @@ void LevelParser::saveToServer(bool local) {
     if (!storedLevels::isCode(*_FileName)) return tell("This level has no valid code and cannot be saved.");
     if (local) return localSaveFun();
     ShowLoading();
+    codesTaken = 0;
     UploadXMLDataToCloud();
 }
 

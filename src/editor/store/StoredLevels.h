@@ -33,6 +33,8 @@ std::optional<std::string> document(std::string_view code);
 bool saveCreated(const std::string& code, std::string_view xml, int theme, int length);
 void saveDownloaded(const std::string& code, const LevelDocument& level);
 void markPublished(const std::string& code);
+/// Gives a created level, its entry in the list and its keys, another code, which no level here has.
+void moveCreated(const std::string& from, const std::string& to);
 
 bool isPublished(const std::string& code);
 /// As it was at the first save.

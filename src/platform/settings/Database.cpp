@@ -1,5 +1,6 @@
 #include "platform/settings/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace ridgerun {
@@ -67,6 +68,20 @@ void Database::transaction(const std::function<void()>& statements) {
 void Database::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     throw DatabaseError(sqlite3_errmsg(connection.get()), result == SQLITE_BUSY);
+}
+
+std::optional<std::filesystem::path> Database::setAside(const std::filesystem::path& file,
+                                                        std::error_code& failure) {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, failure); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    std::filesystem::rename(file, aside, failure);
+    if (failure) return {};
+    // Left here, its journal would be played into the new file.
+    std::error_code noJournal;
+    std::filesystem::rename(file.string() + "-journal", aside.string() + "-journal", noJournal);
+    return aside;
 }
 
 }  // namespace ridgerun

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ public:
 
     /// Stores all that `statements` writes, or none of it if anything throws.
     void transaction(const std::function<void()>& statements);
+
+    /// Moves a damaged file, with its journal, to the first free name of "FILE.damaged-N", so that a new one
+    /// can take its place and nothing is lost. Gives that name, or nothing if the file could not be moved.
+    static std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
+                                                         std::error_code& failure);
 
 private:
     void check(int result) const;

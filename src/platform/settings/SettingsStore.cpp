@@ -91,22 +91,16 @@ private:
     }
 
     void setAside(const DatabaseError& cause) {
-        fs::path aside;
         std::error_code failure;
-        for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number) {
-            aside = fmt::format("{}.damaged-{}", file.string(), number);
-        }
-        fs::rename(file, aside, failure);
-        if (failure) {
+        const auto aside = Database::setAside(file, failure);
+        if (!aside) {
             log::warning("cannot read {} ({}) or set it aside ({}); nothing will be saved", file.string(),
                          cause.what(), failure.message());
             file.clear();
             return;
         }
         log::warning("cannot read {} ({}); it was set aside as {}", file.string(), cause.what(),
-                     aside.string());
-        // Left here, its journal would be played into the new file.
-        fs::rename(file.string() + "-journal", aside.string() + "-journal", failure);
+                     aside->string());
     }
 
     /// Connects anew each time: writes are rare, and a file that has become writable again is seen to be.
