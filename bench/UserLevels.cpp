@@ -119,26 +119,44 @@ LevelDocument crowdOf(std::string_view name) {
     return level;
 }
 
-/// Riding into it for ten seconds. The target is real speed: 600 frames in less than 10 s.
-void rideCrowd(benchmark::State& state) {
+/// Riding into it for ten seconds, in the user-level scene or in a test ride in the editor, drawn or not. The
+/// target is real speed: a frame in less than 1/60 s.
+void rideCrowd(benchmark::State& state, bool inEditor, bool drawn) {
     const std::string_view name = catalogue::names[static_cast<std::size_t>(state.range(0))];
     const LevelDocument level = crowdOf(name);
     if (!LevelDocument::read(level.write())) return state.SkipWithError("the reader refuses it");
     Session session{{}};
     Script script{session};
+    if (drawn) {
+        display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+        session.afterFrame = [&] { session.game().show(); };
+    }
     SettingsStore::setString(code, level.write());
     script.run("scene LevelEditor\nwait 0.1", "benchmark");
-    prevCreated::lvledit = false;
-    LevelParser::mee->getLevelDataAt(code, false);
-    script.run("until scene LEVEL_USERS", "benchmark");
+    prevCreated::overwriteLevelName = code;
+    prevCreated::lvledit = inEditor;
+    LevelParser::mee->getLevelDataAt(code, inEditor);
+    script.run(
+        inEditor ? "wait 1\nuntil scene LevelEditor\nwait 4\ntap Test\nwait 0.5" : "until scene LEVEL_USERS",
+        "benchmark");
     for (auto _ : state) script.run("hold ForwardInput 10", "benchmark");
     state.SetLabel(std::string{name});
     state.counters["frame"] = {600, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
 }
-BENCHMARK(rideCrowd)
+BENCHMARK_CAPTURE(rideCrowd, userLevel, false, false)
     ->DenseRange(0, static_cast<int>(catalogue::names.size()) - 1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rideCrowd, testRide, true, false)
+    ->DenseRange(0, static_cast<int>(catalogue::names.size()) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rideCrowd, drawn, false, true)
+    ->Arg(10)
+    ->Arg(20)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace ridgerun
