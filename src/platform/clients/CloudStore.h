@@ -35,8 +35,7 @@ struct CloudReply {
     enum class Failure {
         other,
         taken,     ///< A save found an object under its key already, and added nothing.
-        setAside,  ///< The file on the device was damaged; it was set aside and a new one is used from now
-                   ///< on.
+        setAside,  ///< The device's file was damaged, and was set aside for a new one.
     };
 
     std::string error{};                 ///< Empty on success; finding nothing is a success.
