@@ -1,5 +1,12 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "Editor.h"
 #include "core/Premenu.h"
+#include "menus/older/Menu.h"
 #include "platform/clients/CloudStore.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/net/Web.h"
@@ -67,25 +74,63 @@ TEST_F(LevelServer, WithTheServerDownPublishingSaysSoAndCanBeTriedAgain) {
     EXPECT_EQ(setting(code + "ispublished"), "false");
 }
 
-TEST_F(LevelServer, AFetchTakesTheNewestObjectAndRefusesWhatIsNoLevel) {
-    const auto publish = [&](std::string_view code, int second, const std::string& xml) {
+TEST_F(LevelServer, TwoDevicesThatDrawOneCodeKeepALevelEach) {
+    const std::string first = publishRoad();
+    const std::string published = setting(first);
+
+    // It starts from the same seed, and does the same, so it draws the same code.
+    changeToAnotherDevice(server.address());
+    Menu::skyboxnumber = 3;
+    const std::string second = publishRoad();
+    play("until shown:PublishedPage true\nexpect text:PublishedPage/Code " + second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(setting(first), "absent");
+    EXPECT_THAT(setting(second), testing::StartsWith("<levels skyno='3_1'>"));
+    EXPECT_EQ(setting(second + "ispublished"), "false");
+    EXPECT_EQ(setting(first + "ispublished"), "absent");
+
+    changeToAnotherDevice(server.address());
+    LevelParser& store = openStore();
+    store.getLevelDataAt(first, false);
+    play("until scene LEVEL_USERS");
+    EXPECT_EQ(setting(first), published);
+}
+
+TEST_F(LevelServer, ACodeLeadsToTheFirstLevelUnderItAndWhatIsNoLevelIsRefused) {
+    const auto objectOf = [](const std::string& xml) {
         CloudObject object;
         object.set("xml", xml);
-        ASSERT_EQ(put(fmt::format("/objects/ULevel/levelname/{}/{:020}.json", code, second), object.toJson()),
-                  201);
+        return object.toJson();
     };
-    publish("111111", 1, "<levels skyno='0_1'><el name='../x' xx='0' yy='0' rotz='0' /></levels>");
-    publish("222222", 20, "<levels skyno='3_1'></levels>");
-    publish("222222", 3, "<levels skyno='1_1'></levels>");
+    const auto publish = [&](std::string_view code, std::string_view name, const std::string& xml) {
+        return put(fmt::format("/objects/ULevel/levelname/{}/{}.json", code, name), objectOf(xml));
+    };
+    EXPECT_EQ(publish("111111", std::string(20, '1'),
+                      "<levels skyno='0_1'><el name='../x' xx='0' yy='0' rotz='0' /></levels>"),
+              201);
+    EXPECT_EQ(publish("222222", std::string(20, '2'), "<levels skyno='3_1'></levels>"), 201);
+    for (const std::string& name : {std::string(20, '0'), std::string(20, '2'), std::string(20, '9')})
+        EXPECT_EQ(publish("222222", name, "<levels skyno='1_1'></levels>"), 409) << name;
+    std::string heap;
+    for (int i = 0; i < 2000; ++i) heap += "<el name='AnimType1' xx='40' yy='0' rotz='0' />";
+    EXPECT_EQ(publish("555555", std::string(20, '5'), "<levels skyno='1_1'>" + heap + "</levels>"), 201);
+    // An older server took more than one, and the names sort as the uploaders chose.
+    const auto older = server.published() / "ULevel/levelname/666666";
+    std::filesystem::create_directories(older);
+    std::ofstream{older / (std::string(19, '0') + "1.json")} << objectOf("<levels skyno='2_1'></levels>");
+    std::ofstream{older / (std::string(20, '9') + ".json")} << objectOf("<levels skyno='5_1'></levels>");
 
     LevelParser& store = openStore();
-    for (const auto& [code, message] : {std::pair{"111111", "damaged"}, {"333333", "no level"}}) {
+    for (const auto& [code, message] :
+         {std::pair{"111111", "damaged"}, {"333333", "no level"}, {"555555", "too many pieces"}}) {
         store.getLevelDataAt(code, false);
         play(fmt::format("until text:SystemToast ~ \"{}\"\nexpect shown:WaitScreen false", message));
         EXPECT_EQ(setting(code), "absent");
     }
     store.getLevelDataAt("222222", false);
     play("until scene LEVEL_USERS\nexpect Menu.skyboxnumber 3\nexpect setting:ulevelss 222222");
+    store.getLevelDataAt("666666", false);
+    play("wait 0.5\nuntil scene LEVEL_USERS\nexpect Menu.skyboxnumber 2");
 
     server.stop();
     store.getLevelDataAt("444444", false);
@@ -97,6 +142,7 @@ TEST_F(LevelServer, RefusesAnOverwriteADeleteAnotherPathAndAnOversizedBody) {
     const std::string file = folder + std::string(20, '1') + ".json";
     EXPECT_EQ(put(file, "{}"), 201);
     EXPECT_EQ(put(file, "[]"), 409);
+    EXPECT_EQ(put(folder + std::string(20, '9') + ".json", "[]"), 409);
     EXPECT_EQ(put(folder + "index.html", "{}"), 404);
     EXPECT_EQ(put("/objects/ULevel/levelname/999999/" + std::string(20, '1') + ".json", "{}"), 404);
     EXPECT_EQ(put("/terms.html", "{}"), 403);
@@ -106,9 +152,54 @@ TEST_F(LevelServer, RefusesAnOverwriteADeleteAnotherPathAndAnOversizedBody) {
     EXPECT_EQ(web::get(file).finish().body, "{}");
 }
 
+/// A publish whose body is sent in two halves, the second when the test says.
+class SlowPut {
+public:
+    SlowPut(const std::string& address, std::string_view path, std::string_view body)
+        : rest(body.substr(body.size() / 2)) {
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        server.sin_port =
+            htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+        if (connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
+            throw Fault{"no server"};
+        send(fmt::format(
+            "PUT {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", path,
+            body.size(), body.substr(0, body.size() / 2)));
+    }
+    ~SlowPut() { close(socket); }
+
+    /// Sends the rest, and gives the status of the answer.
+    int finish() {
+        send(rest);
+        std::string answer(64, '\0');
+        answer.resize(std::max<ssize_t>(0, recv(socket, answer.data(), answer.size(), MSG_WAITALL)));
+        return answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+
+private:
+    void send(std::string_view bytes) const { ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::string rest;
+};
+
+TEST_F(LevelServer, APublishThatIsStillArrivingKeepsItsCodeFromFasterOnes) {
+    const std::string folder = "/objects/ULevel/levelname/123456/";
+    const std::string name = folder + std::string(20, '1') + ".json";
+    SlowPut slow{server.address(), name, R"({"xml":"slow"})"};
+    wait(0.2);
+    EXPECT_EQ(put(name, R"({"xml":"fast"})"), 409);
+    EXPECT_EQ(put(folder + std::string(20, '9') + ".json", R"({"xml":"fast"})"), 409);
+    EXPECT_EQ(slow.finish(), 201);
+    EXPECT_EQ(web::get(name).finish().body, R"({"xml":"slow"})");
+}
+
 TEST_F(LevelServer, AFloodOfPublishingIsRefusedAndReadingGoesOn) {
     const auto fileOf = [](int number) {
-        return fmt::format("/objects/ULevel/levelname/123456/{:020}.json", number);
+        return fmt::format("/objects/ULevel/levelname/1111{}{}/{:020}.json", 1 + number / 8, 1 + number % 8,
+                           1);
     };
     int accepted = 0;
     int status = 0;

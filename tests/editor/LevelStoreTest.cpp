@@ -1,3 +1,6 @@
+#include <fstream>
+#include <set>
+
 #include "Editor.h"
 #include "editor/pages/SliderControlVertical.h"
 #include "editor/pages/prevCreated.h"
@@ -5,6 +8,7 @@
 #include "menus/older/Menu.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
+#include "support/Files.h"
 
 namespace ridgerun {
 namespace {
@@ -25,16 +29,18 @@ TEST(LevelDocument, IsOneLineWithShortNumbers) {
 }
 
 TEST(LevelDocument, ReadsWhatItWritesAndADecimalComma) {
-    LevelDocument fullest{.theme = 7, .length = 2};
-    fullest.pieces.resize(LevelDocument::maxPieces,
-                          {"BalancingTrack", -1.234567e-5f, -1.234567e-5f, 1.234567e-5f});
+    // As close together as they may stand.
+    LevelDocument fullest{
+        .theme = 7, .length = 2, .pieces = {{"Chain1", -1.234567e-5f, -1.234567e-5f, 1.234567e-5f}}};
+    for (int i = 1; i < static_cast<int>(LevelDocument::maxPieces); ++i)
+        fullest.pieces.push_back({"BalancingTrack", 10.0f * (i % 50), 10.0f * (i / 50) + 30});
     EXPECT_EQ(LevelDocument::read(fullest.write()), fullest);
     EXPECT_EQ(LevelDocument::read(levelOf(plankAt("12,5")))->pieces.at(0).x, 12.5f);
 }
 
 TEST(LevelDocument, IsRefusedWholeIfAnythingIsWrong) {
     std::string tooMany;
-    for (std::size_t i = 0; i <= LevelDocument::maxPieces; ++i) tooMany += plankAt("1");
+    for (std::size_t i = 0; i <= LevelDocument::maxPieces; ++i) tooMany += plankAt(std::to_string(10 * i));
     const std::string documents[]{
         "",
         "<main></main>",
@@ -53,6 +59,33 @@ TEST(LevelDocument, IsRefusedWholeIfAnythingIsWrong) {
         levelOf(std::string(LevelDocument::maxBytes, ' ')),
     };
     for (const std::string& xml : documents) EXPECT_FALSE(LevelDocument::read(xml)) << xml.substr(0, 100);
+}
+
+TEST(LevelDocument, IsRefusedIfItsPiecesCrowdTogether) {
+    const auto accepted = [](const LevelDocument& level) {
+        bool crowded = false;
+        const bool read = LevelDocument::read(level.write(), &crowded).has_value();
+        EXPECT_NE(read, crowded);
+        return read;
+    };
+    LevelDocument heap;
+    for (int i = 0; i < 5; ++i) heap.pieces.push_back({"Long1", 1, 0.5f * i});
+    EXPECT_TRUE(accepted(heap));
+    heap.pieces.push_back({"Bomb1", 3.5f, 2.5f});
+    EXPECT_FALSE(accepted(heap));
+
+    // Overlapping bridges tangle, and weigh more.
+    EXPECT_TRUE(accepted({.pieces = {{"Chain1", 0, 0}, {"Chain1", 18.5f, 0}, {"Chain1", 37, 0}}}));
+    EXPECT_FALSE(accepted({.pieces = {{"Chain1", 0, 0}, {"Chain1", 2, 1}}}));
+
+    LevelDocument rows;
+    for (int i = 0; i < 12; ++i) {
+        for (const float y : {0.0f, 10.0f}) rows.pieces.push_back({"Long1", 3.0f * i, y});
+    }
+    rows.pieces.push_back({"Up1", 16.5f, 5});
+    EXPECT_TRUE(accepted(rows));
+    rows.pieces.push_back({"Up1", 19.5f, 5});
+    EXPECT_FALSE(accepted(rows));
 }
 
 using LevelStore = Editor;
@@ -89,6 +122,70 @@ TEST_F(LevelStore, DrawsAgainRatherThanOverwriteALevel) {
     const auto codes = storedLevels::codesIn(storedLevels::created);
     ASSERT_EQ(codes.size(), 2u);
     EXPECT_NE(codes[0], codes[1]);
+}
+
+TEST_F(LevelStore, APlayersLaunchesDrawCodesOfTheirOwn) {
+    std::set<std::string> codes;
+    for (int launch = 0; launch < 3; ++launch) {
+        relaunch();
+        Random::shared() = Random::unforeseen();
+        codes.insert(storedLevels::drawCode());
+    }
+    EXPECT_EQ(codes.size(), 3u);
+}
+
+TEST_F(LevelStore, NeitherKeepsNorOpensALevelWhosePiecesCrowdTogether) {
+    openEditor();
+    for (int i = 0; i < 6; ++i) place("Long1", {40, 0});
+    LevelParser::mee->saveToServer(true);
+    play("expect text:SystemToast ~ \"Move some apart\"");
+    EXPECT_EQ(setting("createulevels"), "");
+
+    std::string heap;
+    for (int i = 0; i < 6; ++i) heap += plankAt("40");
+    SettingsStore::setString("111111", levelOf(heap));
+    LevelParser::mee->getLevelDataAt("111111", false);
+    play("until text:SystemToast ~ \"to be ridden\"\nwait 1\nexpect scene LevelEditor");
+}
+
+class PublishedOnTheDevice : public LevelStore {
+protected:
+    /// Builds a level, rides it to the finish and taps Publish.
+    void publishRoad() {
+        openEditor();
+        buildRoad();
+        play("tap Test\nwait 0.5\nhold ForwardInput 10\nuntil shown:ResultPage true\nwait 1\ntap Publish");
+        play("until shown:WaitScreen false");
+    }
+};
+
+TEST_F(PublishedOnTheDevice, APublishAgainGoesUnderANewCodeThatTheLevelTakes) {
+    publishRoad();
+    const std::string first = setting("createulevels");
+    play("expect text:PublishedPage/Code " + first);
+
+    LevelParser::mee->saveToServer(false);
+    play("wait 0.5\nuntil shown:WaitScreen false");
+    const std::string second = setting("createulevels");
+    EXPECT_TRUE(storedLevels::isCode(second));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(setting(first), "absent");
+    EXPECT_EQ(setting(second + "ispublished"), "false");
+    EXPECT_EQ(setting(first + "ispublished"), "absent");
+    EXPECT_EQ(*prevCreated::overwriteLevelName, second);
+    play("expect text:PublishedPage/Code " + second);
+}
+
+TEST_F(PublishedOnTheDevice, ADamagedFileOfThemIsSetAsideAndSaidSo) {
+    const auto file = session.profile() / "objects.db";
+    std::ofstream{file} << std::string(4096, 'x');
+    publishRoad();
+    play("expect text:SystemToast ~ \"was damaged\"\nexpect shown:PublishedPage false");
+    EXPECT_TRUE(LevelParser::mee->UploadError);
+    EXPECT_EQ(contentsOf(file.string() + ".damaged-1"), std::string(4096, 'x'));
+
+    LevelParser::mee->saveToServer(false);
+    play("until shown:PublishedPage true");
 }
 
 TEST_F(LevelStore, SavesNothingOutsideTheEditor) {

@@ -36,9 +36,16 @@ private:
     int inputs = 0;
 };
 
+/// What the reader takes is opened as a player would open it, and ridden for a second.
 void levelDocument(std::string_view bytes) {
     const auto level = LevelDocument::read(bytes);
-    if (level && !LevelDocument::read(level->write())) std::abort();
+    if (!level) return;
+    if (!LevelDocument::read(level->write())) std::abort();
+    Device& device = Device::get();
+    SettingsStore::setString("111111", level->write());
+    device.play({"call LevelParser.getLevelDataAt 111111 false", "until scene LEVEL_USERS 5",
+                 "hold ForwardInput 1", "scene 2GlidmorMenu", "wait 0.05"});
+    SettingsStore::remove("111111");
 }
 
 void cloudReply(std::string_view bytes) {

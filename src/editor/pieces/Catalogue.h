@@ -26,6 +26,10 @@ constexpr bool has(std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+/// How much of the physics a piece takes during a ride, against the common pieces' 1. A bridge's planks are
+/// many bodies on joints, and bridges that overlap tangle.
+constexpr int weightOf(std::string_view name) { return name == "Chain1" ? 8 : 1; }
+
 /// Makes a piece under its own name. A name that is not in the catalogue is a fault, never a path.
 Object& create(std::string_view name, Vec2 position, float angle = 0);
 

@@ -56,14 +56,42 @@ LevelDocument levelFrom(const Element& root) {
 
 }  // namespace
 
-std::optional<LevelDocument> LevelDocument::read(std::string_view xml) {
+std::optional<LevelDocument> LevelDocument::read(std::string_view xml, bool* crowded) {
+    if (crowded) *crowded = false;
     try {
         if (xml.size() > maxBytes) throw Fault{"it is too large"};
-        return levelFrom(Element::fromXml(xml, "level"));
+        LevelDocument level = levelFrom(Element::fromXml(xml, "level"));
+        if (!level.isCrowded()) return level;
+        if (crowded) *crowded = true;
+        log::error("Level refused: too many pieces stand close together");
     } catch (const Fault& fault) {
         log::error("Level refused: {}", fault.what());
-        return {};
     }
+    return {};
+}
+
+bool LevelDocument::isCrowded() const {
+    struct Place {
+        float x;
+        float y;
+        int weight;
+    };
+    std::vector<Place> places;
+    for (const Piece& piece : pieces) places.push_back({piece.x, piece.y, catalogue::weightOf(piece.name)});
+    std::ranges::sort(places, {}, &Place::x);
+
+    for (const Crowd& crowd : crowds) {
+        std::vector<int> around(places.size(), 0);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size() && places[j].x - places[i].x <= crowd.reach; ++j) {
+                if (std::abs(places[j].y - places[i].y) > crowd.reach) continue;
+                around[i] += places[j].weight;
+                around[j] += places[i].weight;
+                if (around[i] > crowd.others || around[j] > crowd.others) return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string LevelDocument::write() const {

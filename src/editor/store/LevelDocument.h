@@ -27,9 +27,21 @@ struct LevelDocument {
     static constexpr float reach = 10000;
     static constexpr int maxLength = 3;
 
-    /// The text may come from anywhere. One that is wrong in any way gives nothing, and a log line says why.
-    static std::optional<LevelDocument> read(std::string_view xml);
+    /// Pieces that overlap cost the physics far more than their number: a few dozen at one spot already slow
+    /// a ride down, and a few thousand exhaust the memory. So the pieces whose origins lie within `reach` of
+    /// a piece's own on both axes may weigh no more than `others` (`catalogue::weightOf`).
+    struct Crowd {
+        float reach;
+        int others;
+    };
+    static constexpr Crowd crowds[]{{.reach = 2.5f, .others = 4}, {.reach = 20, .others = 24}};
+
+    /// The text may come from anywhere. One that is wrong in any way gives nothing, and a log line says why;
+    /// `crowded`, if given, tells whether the only fault is that `isCrowded`.
+    static std::optional<LevelDocument> read(std::string_view xml, bool* crowded = nullptr);
     std::string write() const;
+    /// Whether any piece has more around it than `crowds` allows.
+    bool isCrowded() const;
 
     bool operator==(const LevelDocument&) const = default;
 

@@ -20,6 +20,8 @@ namespace {
 const Registration<LevelParser> registration{"LevelParser"};
 
 constexpr std::string_view damagedLevel = "This level is damaged and cannot be opened.";
+constexpr std::string_view crowdedLevel =
+    "This level has too many pieces close together to be ridden, so it was not opened.";
 
 /// Goes in every scene that needs the store, and makes it unless an earlier scene has.
 class LevelStoreStarter final : public Component {
@@ -102,6 +104,9 @@ void LevelParser::saveToServer(bool local) {
     if (!editorScenes::inEditor()) return log::debug("you are not into LevelEditor saveToServer Not Works..");
 
     XmlizedString = getallobj_str();
+    // What could not be opened again is neither kept nor sent.
+    if (levelInEditor().isCrowded())
+        return tell("Too many pieces stand close together. Move some apart, then save again.");
     if (prevCreated::lvledit) {
         _FileName = prevCreated::overwriteLevelName;
         log::debug("Same file saving Overwrite...");
@@ -112,6 +117,7 @@ void LevelParser::saveToServer(bool local) {
     if (!storedLevels::isCode(*_FileName)) return tell("This level has no valid code and cannot be saved.");
     if (local) return localSaveFun();
     ShowLoading();
+    codesTaken = 0;
     UploadXMLDataToCloud();
 }
 
@@ -141,8 +147,9 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
     if (!storedLevels::isCode(wantedCode)) return refuse("A level code is six digits from 1 to 8.");
 
     if (const auto stored = storedLevels::document(wantedCode)) {
-        const auto level = LevelDocument::read(*stored);
-        return level ? open(*level) : refuse(damagedLevel);
+        bool crowded = false;
+        const auto level = LevelDocument::read(*stored, &crowded);
+        return level ? open(*level) : refuse(crowded ? crowdedLevel : damagedLevel);
     }
     ShowLoading();
     getOneLevelFromCloud(wantedCode);
@@ -151,8 +158,9 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
 void LevelParser::readDataOneLevelready() {
     if (wantedCode.empty()) return;
     if (!Onelevel) return refuse(fmt::format("There is no level with the code {}.", wantedCode));
-    const auto level = LevelDocument::read(Onelevel->get("xml"));
-    if (!level) return refuse(damagedLevel);
+    bool crowded = false;
+    const auto level = LevelDocument::read(Onelevel->get("xml"), &crowded);
+    if (!level) return refuse(crowded ? crowdedLevel : damagedLevel);
     storedLevels::saveDownloaded(wantedCode, *level);
     open(*level);
 }

@@ -72,6 +72,7 @@ private:
 
     void UploadXMLDataToCloud();
     void onPublished(const CloudReply& reply);
+    void publishUnderAnotherCode();
     void getOneLevelFromCloud(const std::string& namee);
     void onQueryAnswered(const CloudReply& reply);
     void readDataOneLevelready();
@@ -83,9 +84,10 @@ private:
     std::string XmlizedString = "<main></main>";  ///< The document that was written last.
     LevelDocument currentLevel;
     std::string wantedCode;  ///< The level that is being opened; empty if none is.
+    int codesTaken = 0;      ///< How many codes the publish under way has found taken.
     bool wantedForEditing = false;
 
-    std::optional<CloudObject> Onelevel;  ///< The newest that the last query found.
+    std::optional<CloudObject> Onelevel;  ///< The first saved that the last query found.
     bool cloudOneLevelReady = false;
 
     Ref<ScreenTexture> UpdatePopup;

@@ -1,6 +1,7 @@
 #include "core/PlayerPrefManager.h"
 #include "core/Premenu.h"
 #include "editor/LevelEditorController.h"
+#include "editor/pages/prevCreated.h"
 #include "editor/store/LevelParser.h"
 #include "editor/store/StoredLevels.h"
 #include "platform/app/Application.h"
@@ -15,6 +16,12 @@ namespace ridgerun {
 namespace {
 
 constexpr std::size_t pageStartLength = 80;
+/// Codes are drawn at random, so a second that is taken too is already unlikely.
+constexpr int mostCodesTaken = 5;
+
+constexpr std::string_view setAsideMessage =
+    "The file of levels published on this device was damaged. It was set aside, and a new one is used from now "
+    "on: try again.";
 
 CloudKey keyOf(const std::string& code) { return {"ULevel", "levelname", code}; }
 
@@ -34,15 +41,30 @@ void LevelParser::UploadXMLDataToCloud() {
 }
 
 void LevelParser::onPublished(const CloudReply& reply) {
+    const bool taken = !reply.error.empty() && reply.failure == CloudReply::Failure::taken;
+    if (taken && ++codesTaken < mostCodesTaken) return publishUnderAnotherCode();
     HideLoading();
     if (!reply.error.empty()) {
         UploadError = true;
         log::debug("{}", reply.error);
+        if (taken) return tell("Publishing failed: every code tried was taken. Try again.");
+        if (reply.failure == CloudReply::Failure::setAside) return tell(setAsideMessage);
         return tell("Publishing failed. Check your connection and try again.");
     }
     // Nothing on the device records the publish, so My levels goes on offering the level for editing.
     Uploaddone = true;
     if (LevelEditorController::instance) LevelEditorController::instance->ShowPublish(_FileName);
+}
+
+/// A code leads to the level first published under it, so this one goes under a new code, here as well, and
+/// its tile, pop-up and later saves show that.
+void LevelParser::publishUnderAnotherCode() {
+    const std::string code = randomIDGenerator();
+    log::debug("Code {} is taken; publishing as {}", *_FileName, code);
+    storedLevels::moveCreated(_FileName, code);
+    if (*prevCreated::overwriteLevelName == *_FileName) prevCreated::overwriteLevelName = code;
+    _FileName = code;
+    UploadXMLDataToCloud();
 }
 
 void LevelParser::getOneLevelFromCloud(const std::string& namee) {
@@ -54,8 +76,10 @@ void LevelParser::getOneLevelFromCloud(const std::string& namee) {
 
 void LevelParser::onQueryAnswered(const CloudReply& reply) {
     log::debug("Levels found: {} {}", reply.objects.size(), reply.error);
+    if (!reply.error.empty() && reply.failure == CloudReply::Failure::setAside)
+        return refuse(setAsideMessage);
     if (!reply.error.empty()) return refuse("The level could not be fetched. Check your connection.");
-    if (!reply.objects.empty()) Onelevel = reply.objects.back();
+    if (!reply.objects.empty()) Onelevel = reply.objects.front();
     cloudOneLevelReady = true;
 }
 

@@ -65,6 +65,23 @@ void saveDownloaded(const std::string& code, const LevelDocument& level) {
     enter(downloaded, code, level.theme, level.length);
 }
 
+void moveCreated(const std::string& from, const std::string& to) {
+    std::string codes = SettingsStore::getString(created);
+    if (const auto at = codes.find(from); at != std::string::npos) {
+        SettingsStore::setString(created, codes.replace(at, from.size(), to));
+    }
+    for (const char* suffix : {themeSuffix, lengthSuffix}) {
+        if (!SettingsStore::has(from + suffix)) continue;
+        SettingsStore::setInt(to + suffix, SettingsStore::getInt(from + suffix));
+        SettingsStore::remove(from + suffix);
+    }
+    for (const char* suffix : {"", publishedSuffix, creatorSuffix, playCountSuffix}) {
+        if (!SettingsStore::has(from + suffix)) continue;
+        SettingsStore::setString(to + suffix, SettingsStore::getString(from + suffix));
+        SettingsStore::remove(from + suffix);
+    }
+}
+
 bool isPublished(const std::string& code) {
     return SettingsStore::getString(code + publishedSuffix) == "true";
 }

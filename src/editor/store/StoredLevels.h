@@ -32,6 +32,8 @@ std::optional<std::string> document(std::string_view code);
 /// Stores the document, and on its first save enters it in the created list; true if this was the first.
 bool saveCreated(const std::string& code, std::string_view xml, int theme, int length);
 void saveDownloaded(const std::string& code, const LevelDocument& level);
+/// Gives a created level, its entry in the list and its keys, another code, which no level here has.
+void moveCreated(const std::string& from, const std::string& to);
 
 /// Only where the settings say "true", which the game itself never writes.
 bool isPublished(const std::string& code);

@@ -1,5 +1,7 @@
 #include "platform/base/Random.h"
 
+#include <random>
+
 #include "platform/base/PerLaunch.h"
 
 namespace ridgerun {
@@ -8,5 +10,10 @@ PerLaunch<Random> source{Random{}};
 }
 
 Random& Random::shared() { return source; }
+
+Random Random::unforeseen() {
+    std::random_device entropy;
+    return Random{std::uint64_t{entropy()} << 32 | entropy()};
+}
 
 }  // namespace ridgerun

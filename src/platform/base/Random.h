@@ -10,8 +10,10 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 1) : state(seed) {}
 
-    /// The launch's source of chance.
+    /// The launch's source of chance. It starts from the same seed in every launch unless it is given one.
     static Random& shared();
+    /// Seeded from the system's entropy, so that no two devices draw the same numbers.
+    static Random unforeseen();
 
     std::uint64_t next() {
         std::uint64_t z = state += 0x9e3779b97f4a7c15;

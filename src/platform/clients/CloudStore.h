@@ -31,17 +31,27 @@ struct CloudKey {
 };
 
 struct CloudReply {
+    /// The failures that a caller can do something about.
+    enum class Failure {
+        other,
+        taken,     ///< A save found an object under its key already, and added nothing.
+        setAside,  ///< The device's file was damaged, and was set aside for a new one.
+    };
+
     std::string error{};                 ///< Empty on success; finding nothing is a success.
+    Failure failure = Failure::other;    ///< Which, if there is an error.
     std::vector<CloudObject> objects{};  ///< What a search found, oldest first.
 };
 
-/// Where players' objects are kept for one another. Objects are only ever added, and each is found by the one
-/// key that it was saved under. Run the routines on a behaviour; they never answer in the frame that asks.
+/// Where players' objects are kept for one another. A key takes one object, once: the first that is saved
+/// under it is what anyone finds by it, whatever comes later. Run the routines on a behaviour; they never
+/// answer in the frame that asks.
 class CloudStore {
 public:
     using Completion = Callback<const CloudReply&>;
 
-    /// A search gives no more than this many, the newest.
+    /// A search gives no more than this many, the first saved. A store keeps more than one under a key only
+    /// if an older server has let them in.
     static constexpr std::size_t maxFound = 4;
 
     /// Unless `clients::replace` was given another: the product's server, or with no host a file on the

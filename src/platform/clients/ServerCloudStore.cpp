@@ -13,6 +13,7 @@ namespace ridgerun {
 namespace {
 
 constexpr int notFound = 404;
+constexpr int conflict = 409;
 constexpr std::size_t idDigits = 20;
 constexpr std::string_view extension = ".json";
 constexpr web::Limits limits{.bytes = 1 << 20};
@@ -21,7 +22,9 @@ std::string folderOf(const CloudKey& key) {
     return fmt::format("/objects/{}/{}/{}/", key.className, key.field, key.value);
 }
 
-/// Sorts by time. The digits after it do not come from the game's random source, which two devices may share.
+/// The server refuses a second object under a key, whatever its name, so the name only has to be well formed.
+/// Older servers took more than one; what they hold sorts by time. The digits after it do not come from the
+/// game's random source, which two devices may share.
 std::string newFileName() {
     std::random_device chance;
     return fmt::format("{:012}{:08}{}", wallClock::utcNow().time_since_epoch().count(),
@@ -49,7 +52,9 @@ std::optional<std::vector<std::string>> ServerCloudStore::filesIn(std::string_vi
 
 Routine ServerCloudStore::write(const CloudKey& key, const CloudObject& object, CloudReply& reply) {
     const web::Request request = web::put(folderOf(key) + newFileName(), object.toJson(), limits);
-    reply.error = (co_await request).error;
+    const web::Response answer = co_await request;
+    reply.error = answer.error;
+    if (answer.status == conflict) reply.failure = CloudReply::Failure::taken;
 }
 
 Routine ServerCloudStore::read(const CloudKey& key, CloudReply& reply) {
@@ -63,7 +68,9 @@ Routine ServerCloudStore::read(const CloudKey& key, CloudReply& reply) {
         reply.error = listing.ok() ? "the server sent no listing" : listing.error;
         co_return;
     }
-    for (auto i = names->size() - std::min(names->size(), maxFound); i < names->size(); ++i) {
+    // A server that takes a key once holds one file in it. An older one may hold more, under names that their
+    // uploaders chose, so the first by name is the best guess at the first saved.
+    for (std::size_t i = 0; i < std::min(names->size(), maxFound); ++i) {
         const web::Request request = web::get(folder + (*names)[i], limits);
         const web::Response file = co_await request;
         if (!file.ok()) {
