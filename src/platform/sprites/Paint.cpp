@@ -76,7 +76,21 @@ public:
     /// Begins `inset` inside the edge, and covers everything within unless it is `hollow`.
     void start(float inset, const Brush& brush, bool hollow = false) {
         last = loop(inset, brush);
-        if (!hollow) emit(last);
+        if (hollow) return;
+        if (isRound(portion.fill) && portion.amount < 1) return emit(last);
+
+        // A fan from one corner would be long slivers, which a software rasteriser pays for all along
+        // their length: the middle is one polygon through the ends of the round corners, and each corner
+        // the piece between its arc and that polygon.
+        const std::size_t perCorner = last.size() / 4;
+        if (perCorner == 1 || last[0].position == last[perCorner - 1].position) return emit(last);
+        Loop middle;
+        for (std::size_t corner = 0; corner < last.size(); corner += perCorner) {
+            middle.push_back(last[corner]);
+            middle.push_back(last[corner + perCorner - 1]);
+            emit(std::span{last}.subspan(corner, perCorner));
+        }
+        emit(middle);
     }
 
     /// Blends outwards from the last loop to a new one.
