@@ -170,10 +170,24 @@ void shadow(SpriteBatch& batch, Cutout cutout, const PanelLook& look, bool panel
     shape.softness = look.shadow / 2;
     const float blur = std::max(look.shadow, shape.halfPixel);
 
-    shape.start(blur, solid(look.shadowColor), panelHidesMiddle && glm::length(look.shadowOffset) <= blur);
-    constexpr std::pair<float, float> falloff[] = {{0.5f, 0.86f}, {0, 0.5f}, {-0.5f, 0.14f}, {-1, 0}};
-    for (const auto& [inset, strength] : falloff) {
-        shape.spread(inset * blur, solid(look.shadowColor.withAlpha(look.shadowColor.a * strength)));
+    // Loops from the inside out: how far in they lie, in blurs, and how dark they are.
+    constexpr std::pair<float, float> falloff[] = {{1, 1}, {0.5f, 0.86f}, {0, 0.5f}, {-0.5f, 0.14f}, {-1, 0}};
+    // A loop that lies further in than the shadow is moved, measured across the slant, is under the
+    // panel, and so is all that is within it.
+    const float moved =
+        glm::length(Vec2{look.shadowOffset.x - look.shadowOffset.y * look.slant, look.shadowOffset.y});
+    const bool edgeHides = panelHidesMiddle && (look.border <= 0 || look.borderColor.a >= 1);
+    const auto hidden = [&](float inset) { return edgeHides && inset * blur - shape.halfPixel >= moved; };
+    std::size_t first = 0;
+    while (first + 1 < std::size(falloff) && hidden(falloff[first + 1].first)) ++first;
+
+    const auto shade = [&](float strength) {
+        return solid(look.shadowColor.withAlpha(look.shadowColor.a * strength));
+    };
+    const bool hollow = first > 0 || (panelHidesMiddle && glm::length(look.shadowOffset) <= blur);
+    shape.start(falloff[first].first * blur, shade(falloff[first].second), hollow);
+    for (std::size_t loop = first + 1; loop < std::size(falloff); ++loop) {
+        shape.spread(falloff[loop].first * blur, shade(falloff[loop].second));
     }
 }
 
