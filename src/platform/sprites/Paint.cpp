@@ -76,7 +76,21 @@ public:
     /// Begins `inset` inside the edge, and covers everything within unless it is `hollow`.
     void start(float inset, const Brush& brush, bool hollow = false) {
         last = loop(inset, brush);
-        if (!hollow) emit(last);
+        if (hollow) return;
+        if (isRound(portion.fill) && portion.amount < 1) return emit(last);
+
+        // A fan from one corner would be long slivers, which a software rasteriser pays for all along
+        // their length: the middle is one polygon through the ends of the round corners, and each corner
+        // the piece between its arc and that polygon.
+        const std::size_t perCorner = last.size() / 4;
+        if (perCorner == 1 || last[0].position == last[perCorner - 1].position) return emit(last);
+        Loop middle;
+        for (std::size_t corner = 0; corner < last.size(); corner += perCorner) {
+            middle.push_back(last[corner]);
+            middle.push_back(last[corner + perCorner - 1]);
+            emit(std::span{last}.subspan(corner, perCorner));
+        }
+        emit(middle);
     }
 
     /// Blends outwards from the last loop to a new one.
@@ -156,10 +170,24 @@ void shadow(SpriteBatch& batch, Cutout cutout, const PanelLook& look, bool panel
     shape.softness = look.shadow / 2;
     const float blur = std::max(look.shadow, shape.halfPixel);
 
-    shape.start(blur, solid(look.shadowColor), panelHidesMiddle && glm::length(look.shadowOffset) <= blur);
-    constexpr std::pair<float, float> falloff[] = {{0.5f, 0.86f}, {0, 0.5f}, {-0.5f, 0.14f}, {-1, 0}};
-    for (const auto& [inset, strength] : falloff) {
-        shape.spread(inset * blur, solid(look.shadowColor.withAlpha(look.shadowColor.a * strength)));
+    // Loops from the inside out: how far in they lie, in blurs, and how dark they are.
+    constexpr std::pair<float, float> falloff[] = {{1, 1}, {0.5f, 0.86f}, {0, 0.5f}, {-0.5f, 0.14f}, {-1, 0}};
+    // A loop that lies further in than the shadow is moved, measured across the slant, is under the
+    // panel, and so is all that is within it.
+    const float moved =
+        glm::length(Vec2{look.shadowOffset.x - look.shadowOffset.y * look.slant, look.shadowOffset.y});
+    const bool edgeHides = panelHidesMiddle && (look.border <= 0 || look.borderColor.a >= 1);
+    const auto hidden = [&](float inset) { return edgeHides && inset * blur - shape.halfPixel >= moved; };
+    std::size_t first = 0;
+    while (first + 1 < std::size(falloff) && hidden(falloff[first + 1].first)) ++first;
+
+    const auto shade = [&](float strength) {
+        return solid(look.shadowColor.withAlpha(look.shadowColor.a * strength));
+    };
+    const bool hollow = first > 0 || (panelHidesMiddle && glm::length(look.shadowOffset) <= blur);
+    shape.start(falloff[first].first * blur, shade(falloff[first].second), hollow);
+    for (std::size_t loop = first + 1; loop < std::size(falloff); ++loop) {
+        shape.spread(falloff[loop].first * blur, shade(falloff[loop].second));
     }
 }
 
