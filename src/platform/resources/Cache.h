@@ -25,6 +25,11 @@ public:
         return found->second.thing;
     }
 
+    /// Lets go of everything that nobody else holds, however recently it was asked for.
+    void dropUnheld() {
+        std::erase_if(entries, [](const auto& item) { return item.second.thing.use_count() <= 1; });
+    }
+
 private:
     struct Entry {
         std::shared_ptr<T> thing;

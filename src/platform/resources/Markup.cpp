@@ -323,6 +323,8 @@ std::shared_ptr<const Element> load(std::string_view file, const Parameters& par
     return Expander::loadAt(0, file, parameters);
 }
 
+void releaseExpansions() { expansions->dropUnheld(); }
+
 Element expand(const Element& source, const Parameters& parameters) {
     return Expander{parameters, 0}.root(source);
 }

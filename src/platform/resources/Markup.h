@@ -25,6 +25,10 @@ struct Request {
 /// The expanded root of a content file such as "models/Crate.xml". Asking again is cheap.
 std::shared_ptr<const Element> load(std::string_view file, const Parameters& parameters = {});
 
+/// Lets go of the expanded trees that nobody holds. A scene calls it once it is built, since its objects and
+/// the resources made for them no longer read the trees; what is asked for again is expanded again.
+void releaseExpansions();
+
 /// Expands a tree that is not a file of its own.
 Element expand(const Element& source, const Parameters& parameters = {});
 

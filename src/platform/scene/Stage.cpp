@@ -117,11 +117,13 @@ void Stage::changeScene() {
     const auto [name, loading] = *change;
     if (loading->progress < announced) return void(loading->progress = announced);
     try {
-        const auto markup = markup::load(sceneFile(name));
+        auto tree = markup::load(sceneFile(name));
         if (loading->progress < fileRead) return void(loading->progress = fileRead);
         change.reset();
         *loading = {.progress = 1, .isDone = true};
-        replaceScene(name, *markup);
+        replaceScene(name, *tree);
+        tree.reset();
+        markup::releaseExpansions();
     } catch (const Fault& fault) {
         change.reset();
         loading->isDone = true;

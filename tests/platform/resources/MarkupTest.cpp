@@ -56,6 +56,14 @@ TEST_F(Markup, AUseOverridesItsTemplate) {
     EXPECT_EQ(made.get<Recorder>()->number, 30);
 }
 
+TEST_F(Markup, ReleasingKeepsWhatIsHeldAndExpandsTheRestAgain) {
+    const auto held = markup::load("templates/test/Sign.xml", {{"height", "4"}});
+    EXPECT_EQ(scene::instantiate("test/Sign; height=3").get<Recorder>()->number, 30);
+    markup::releaseExpansions();
+    EXPECT_EQ(markup::load("templates/test/Sign.xml", {{"height", "4"}}), held);
+    EXPECT_EQ(scene::instantiate("test/Sign; height=3").get<Recorder>()->number, 30);
+}
+
 TEST_F(Markup, AMistakeNamesItsLine) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"<a v='{x}'/>", "test:2: v: there is no variable \"x\""},

@@ -125,7 +125,9 @@ void Painter::send(const Mesh& mesh, const Material& material, const Mat4& pose,
     gl::set(program.model, pose);
     gl::set(program.normalMatrix, Mat4(glm::transpose(glm::inverse(axes))));
     gl::set(program.tint, material.color.rgba());
-    gl::set(program.emissionAndGloss, Vec4(material.emission.rgb(), material.gloss));
+    const float gloss = features & feature::glossy ? material.gloss : 0;
+    gl::set(program.emissionAndGloss, Vec4(material.emission.rgb(), gloss));
+    gl::set(program.lampCount, features & feature::lamps ? static_cast<int>(lighting.lamps.size()) : 0);
     gl::set(program.tilingAndOffset, Vec4(material.tiling, material.offset));
     if (features & feature::water) gl::set(program.waterSettings, waterSettingsOf(material));
 

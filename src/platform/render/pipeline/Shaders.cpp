@@ -13,6 +13,9 @@ namespace {
 constexpr std::array featureNames{"LIT",    "GLOSSY",   "LAMPS", "HAZY",   "TEXTURED",
                                   "CUTOUT", "ADDITIVE", "WATER", "MIRROR", "SKY"};
 
+/// The features that uniforms carry, so that they share a program with those that lack them.
+constexpr unsigned carriedByUniforms = feature::glossy | feature::lamps;
+
 constexpr std::string_view vertexSource = R"glsl(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -24,6 +27,7 @@ uniform vec4 tint, emissionAndGloss, tilingAndOffset;
 uniform vec3 eye, towardsSun, sun, nearLight, ambientSky, ambientGround;
 uniform vec4 lampPlaces[MAX_LAMPS];  // xyz, and one over the range
 uniform vec3 lampColors[MAX_LAMPS];
+uniform int lampCount;  // those that reach this thing
 uniform vec3 horizon, glow, glowFrom;
 uniform vec4 haze;  // density, mist, the mist's floor, one over its height
 
@@ -42,14 +46,12 @@ out float clarity;
 
 vec3 lightOn(vec3 point, vec3 facing) {
     vec3 light = mix(ambientGround, ambientSky, facing.y * 0.5 + 0.5) + sun * max(dot(facing, towardsSun), 0.0);
-#if LAMPS
-    for (int i = 0; i < MAX_LAMPS; ++i) {
+    for (int i = 0; i < lampCount; ++i) {
         vec3 toLamp = lampPlaces[i].xyz - point;
         float away = length(toLamp) + 0.001;
         float left = max(1.0 - away * lampPlaces[i].w, 0.0);
         light += lampColors[i] * left * left * max(dot(facing, toLamp) / away * 0.7 + 0.3, 0.0);
     }
-#endif
     return light;
 }
 
@@ -74,11 +76,10 @@ void main() {
     vec3 facing = normalize(mat3(normalMatrix) * normal);
     float near = clamp(1.6 - away / 22.0, 0.0, 1.0) * (0.6 - 0.4 * dot(facing, sight));
     base.rgb *= lightOn(point, facing) + nearLight * near + emissionAndGloss.rgb;
-#if GLOSSY
+    // Without gloss, this adds nothing.
     float highlight = pow(max(dot(facing, normalize(towardsSun - sight)), 0.0), 20.0);
     float rim = pow(1.0 - min(abs(dot(facing, sight)), 1.0), 3.0);
     added = emissionAndGloss.a * (sun * highlight + horizon * rim * 0.3);
-#endif
 #endif
 
     float clear = 1.0;
@@ -189,6 +190,7 @@ SurfaceProgram::SurfaceProgram(unsigned features)
 
 SurfaceProgram& SurfaceProgram::with(unsigned features) {
     static auto& compiled = *new std::map<unsigned, SurfaceProgram>;
+    features &= ~carriedByUniforms;
     return compiled.try_emplace(features, features).first->second;
 }
 

@@ -4,8 +4,10 @@
 
 namespace ridgerun {
 
-/// One shader draws every surface; these bits choose the pieces that are compiled in. Whatever can be worked
-/// out at the vertices is, because a software rasteriser pays dearly for each instruction per pixel.
+/// One shader draws every surface; these bits say what a draw needs, and most choose the pieces that are
+/// compiled in. Whatever can be worked out at the vertices is, because a software rasteriser pays dearly for
+/// each instruction per pixel. `glossy` and `lamps` are carried by uniforms instead: each program costs a
+/// software driver about half a megabyte, and those two would quadruple the lit ones.
 namespace feature {
 enum : unsigned {
     lit = 1 << 0,
@@ -33,6 +35,7 @@ struct SurfaceProgram : gl::Program {
     const GLint emissionAndGloss = uniform("emissionAndGloss");
     const GLint tilingAndOffset = uniform("tilingAndOffset");
     const GLint waterSettings = uniform("waterSettings");
+    const GLint lampCount = uniform("lampCount");
 
     /// The pass whose view and lighting the other uniforms hold.
     unsigned long preparedFor = 0;
