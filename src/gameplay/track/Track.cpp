@@ -126,14 +126,19 @@ void Track::addLooks() {
 }
 
 void Track::addColliders() {
+    const float below = floor - object().position().y;
     Solid slabs;
-    for (const auto& stretch : layout.stretches) slabs.add(stretch, floor - object().position().y);
+    for (const auto& stretch : layout.stretches) slabs.add(stretch, below);
     (solid ? *solid : object()).add<PolygonCollider2D>([&](PolygonCollider2D& collider) {
         collider.friction = friction;
         collider.setOutlines(std::move(slabs.outlines));
     });
-    object().add<MeshCollider3D>(
-        [&](MeshCollider3D& collider) { collider.setTriangles(slabs.corners, std::move(slabs.indices)); });
+    const auto triangles = Model::built(recipeOf(layout, below) + "solid", [&](Model& model) {
+        Mesh& mesh = model.meshOf(std::make_shared<Material>());
+        for (const Vec3 corner : slabs.corners) mesh.vertices.push_back({.position = corner});
+        mesh.indices = std::move(slabs.indices);
+    });
+    object().add<MeshCollider3D>([&](MeshCollider3D& collider) { collider.setModel(triangles); });
 }
 
 }  // namespace ridgerun
