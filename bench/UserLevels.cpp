@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include "driver/Script.h"
@@ -120,7 +122,8 @@ LevelDocument crowdOf(std::string_view name) {
 }
 
 /// Riding into it for ten seconds, in the user-level scene or in a test ride in the editor, drawn or not. The
-/// target is real speed: a frame in less than 1/60 s.
+/// target is real speed, a frame in less than 1/60 s, and a peak under 300 MB. The peak is the process's so
+/// far, so a case run on its own gives its own.
 void rideCrowd(benchmark::State& state, bool inEditor, bool drawn) {
     const std::string_view name = catalogue::names[static_cast<std::size_t>(state.range(0))];
     const LevelDocument level = crowdOf(name);
@@ -142,6 +145,9 @@ void rideCrowd(benchmark::State& state, bool inEditor, bool drawn) {
     for (auto _ : state) script.run("hold ForwardInput 10", "benchmark");
     state.SetLabel(std::string{name});
     state.counters["frame"] = {600, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK_CAPTURE(rideCrowd, userLevel, false, false)
     ->DenseRange(0, static_cast<int>(catalogue::names.size()) - 1)

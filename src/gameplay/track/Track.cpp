@@ -19,6 +19,29 @@ constexpr float longestInOnePiece = 40;
 /// Degrees. Steeper ground is a wall, which is only as thick as a deck.
 constexpr float steepestGround = 75;
 
+/// All that the look of a track is made of, as bytes, so that tracks alike share one model. The floor counts
+/// only where something reaches down to it.
+std::string recipeOf(const TrackPlan& layout, float floor) {
+    std::string recipe;
+    const auto add = [&](const auto& value) {
+        recipe.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    bool reachesFloor = false;
+    for (const auto& stretch : layout.stretches) {
+        recipe.append(stretch.look.style).push_back('\0');
+        add(stretch.look.supports);
+        reachesFloor |= stretch.look.supports != Supports::none || TrackStyle{stretch.look.style}.isGround();
+        add(stretch.line.points().size());
+        for (const TrackPoint& point : stretch.line.points()) {
+            add(point.position);
+            add(point.heading);
+            add(point.distance);
+        }
+    }
+    if (reachesFloor) add(floor);
+    return recipe;
+}
+
 /// What is solid under a track, slab by slab.
 struct Solid {
     std::vector<Outline> outlines;
@@ -88,10 +111,11 @@ void Track::onCreate() {
 }
 
 void Track::addLooks() {
-    const auto model = std::make_shared<Model>();
-    for (const auto& stretch : layout.stretches) {
-        TrackStyle{stretch.look.style}.dress(*model, stretch, floor - object().position().y);
-    }
+    const float below = floor - object().position().y;
+    const auto model = Model::built(recipeOf(layout, below), [&](Model& built) {
+        for (const auto& stretch : layout.stretches)
+            TrackStyle{stretch.look.style}.dress(built, stretch, below);
+    });
     const auto show = [&](Renderer& renderer) { renderer.setModel(model); };
     if (model->bounds().size().x <= longestInOnePiece) return void(object().add<Renderer>(show));
 
@@ -102,14 +126,19 @@ void Track::addLooks() {
 }
 
 void Track::addColliders() {
+    const float below = floor - object().position().y;
     Solid slabs;
-    for (const auto& stretch : layout.stretches) slabs.add(stretch, floor - object().position().y);
+    for (const auto& stretch : layout.stretches) slabs.add(stretch, below);
     (solid ? *solid : object()).add<PolygonCollider2D>([&](PolygonCollider2D& collider) {
         collider.friction = friction;
         collider.setOutlines(std::move(slabs.outlines));
     });
-    object().add<MeshCollider3D>(
-        [&](MeshCollider3D& collider) { collider.setTriangles(slabs.corners, std::move(slabs.indices)); });
+    const auto triangles = Model::built(recipeOf(layout, below) + "solid", [&](Model& model) {
+        Mesh& mesh = model.meshOf(std::make_shared<Material>());
+        for (const Vec3 corner : slabs.corners) mesh.vertices.push_back({.position = corner});
+        mesh.indices = std::move(slabs.indices);
+    });
+    object().add<MeshCollider3D>([&](MeshCollider3D& collider) { collider.setModel(triangles); });
 }
 
 }  // namespace ridgerun

@@ -4,12 +4,14 @@
 
 #include "platform/base/PerLaunch.h"
 #include "platform/render/formats/ModelReader.h"
+#include "platform/resources/Cache.h"
 #include "platform/resources/Shelf.h"
 
 namespace ridgerun {
 namespace {
 
 PerLaunch<Shelf<Model>> shelf;
+PerLaunch<Cache<std::string, Model>> builtAlike;
 
 }  // namespace
 
@@ -21,6 +23,14 @@ bool Model::exists(std::string_view path) {
 
 std::shared_ptr<Model> Model::fromElement(const Element& element) {
     return std::make_shared<Model>(readModel(element));
+}
+
+std::shared_ptr<Model> Model::built(const std::string& recipe, const std::function<void(Model&)>& build) {
+    return builtAlike->get(recipe, [&] {
+        const auto model = std::make_shared<Model>();
+        build(*model);
+        return model;
+    });
 }
 
 Mesh& Model::meshOf(const std::shared_ptr<Material>& material) {

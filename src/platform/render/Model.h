@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct Model {
     static bool exists(std::string_view path);
     /// From the shapes that are the children of `element`, whose markup has been expanded.
     static std::shared_ptr<Model> fromElement(const Element& element);
+    /// What `build` makes of an empty model, shared by every caller that gives the same `recipe`, so that
+    /// things built alike keep one copy of their meshes. `recipe` must hold all that the model is made from.
+    static std::shared_ptr<Model> built(const std::string& recipe, const std::function<void(Model&)>& build);
 
     /// The mesh of that material, which is added if the model has none yet.
     Mesh& meshOf(const std::shared_ptr<Material>& material);

@@ -81,7 +81,10 @@ public:
     template <class Base>
     Schema& inherit() {
         Schema<Base> base{info};
+        const std::size_t own = info.objectAttributes.size();
         Base::describe(base);
+        // Such an attribute gives an `<object>` the base itself, not whichever class extends it.
+        info.objectAttributes.resize(own);
         return *this;
     }
 

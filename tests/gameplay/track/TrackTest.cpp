@@ -3,6 +3,7 @@
 #include "gameplay/track/OnATrack.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics3d/Physics3D.h"
+#include "platform/render/Renderer.h"
 
 namespace ridgerun {
 namespace {
@@ -66,6 +67,21 @@ TEST_F(TrackWords, ReportMistakes) {
         track(words);
         expectFault(message);
     }
+}
+
+// A level of many pieces alike keeps one copy of their meshes, but posts still reach down from each height.
+TEST_F(TrackWords, AreDrawnWithOneModelWhereTheyAreBuiltAlike) {
+    const auto modelAt = [&](std::string_view pos, std::string_view supports) {
+        return build(fmt::format(
+                         R"(<object pos="{}"><Track supports="{}"><straight length="6"/></Track></object>)",
+                         pos, supports))
+            .get<Renderer>()
+            ->model();
+    };
+    EXPECT_EQ(modelAt("0 2 0", "none"), modelAt("30 5 0", "none"));
+    EXPECT_EQ(modelAt("0 2 0", "under"), modelAt("30 2 0", "under"));
+    EXPECT_NE(modelAt("0 2 0", "under"), modelAt("30 5 0", "under"));
+    EXPECT_NE(modelAt("0 2 0", "none"), modelAt("0 2 0", "under"));
 }
 
 TEST_F(TrackWords, AreSolidInBothPhysicsWhereTheyRunAndOpenInAGap) {

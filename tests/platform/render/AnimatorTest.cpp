@@ -54,6 +54,13 @@ TEST_F(Poses, ASkinGoesWithItsBones) {
     EXPECT_THAT(helmet.model()->bounds().centre(), IsNear(rest));
 }
 
+// A skin keeps a bent copy of its model, which thousands of bridge planks cannot afford.
+TEST_F(Poses, AModelNamedOnAnObjectIsDrawnUnbent) {
+    Object& plank = build(R"(<object model="track/Link; length=1; color=#ffffff; edge=#ffffff"/>)");
+    EXPECT_NE(plank.get<Renderer>(), nullptr);
+    EXPECT_EQ(plank.get<Skin>(), nullptr);
+}
+
 TEST_F(Poses, KeysLoopAndStandStillWhileDisabled) {
     Object& slider = build(R"(<object pos="1 2 0"><Animator animation="test/Slide"/></object>)");
     wait(0.5f);
