@@ -106,13 +106,14 @@ void Track::read(const Element& element, Builder& builder) {
 void Track::onCreate() {
     // A clone has no words: it gets copies of what they made.
     if (layout.stretches.empty()) return;
-    addLooks();
-    addColliders();
+    const float below = floor - object().position().y;
+    const std::string recipe = recipeOf(layout, below);
+    addLooks(recipe, below);
+    addColliders(recipe, below);
 }
 
-void Track::addLooks() {
-    const float below = floor - object().position().y;
-    const auto model = Model::built(recipeOf(layout, below), [&](Model& built) {
+void Track::addLooks(const std::string& recipe, float below) {
+    const auto model = Model::built(recipe, [&](Model& built) {
         for (const auto& stretch : layout.stretches)
             TrackStyle{stretch.look.style}.dress(built, stretch, below);
     });
@@ -125,15 +126,14 @@ void Track::addLooks() {
     deck.add<StaticGeometry>();
 }
 
-void Track::addColliders() {
-    const float below = floor - object().position().y;
+void Track::addColliders(const std::string& recipe, float below) {
     Solid slabs;
     for (const auto& stretch : layout.stretches) slabs.add(stretch, below);
     (solid ? *solid : object()).add<PolygonCollider2D>([&](PolygonCollider2D& collider) {
         collider.friction = friction;
         collider.setOutlines(std::move(slabs.outlines));
     });
-    const auto triangles = Model::built(recipeOf(layout, below) + "solid", [&](Model& model) {
+    const auto triangles = Model::built(recipe + "solid", [&](Model& model) {
         Mesh& mesh = model.meshOf(std::make_shared<Material>());
         for (const Vec3 corner : slabs.corners) mesh.vertices.push_back({.position = corner});
         mesh.indices = std::move(slabs.indices);

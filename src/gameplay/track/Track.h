@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gameplay/track/TrackPlan.h"
 #include "platform/scene/Component.h"
 
@@ -18,8 +20,9 @@ public:
 private:
     void read(const Element& element, Builder& builder);
     void onCreate() override;
-    void addLooks();
-    void addColliders();
+    /// `recipe` says all that the track is built from, and `below` is how far down its floor lies.
+    void addLooks(const std::string& recipe, float below);
+    void addColliders(const std::string& recipe, float below);
 
     Vec2 from{};
     float angle = 0;
