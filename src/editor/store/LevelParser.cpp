@@ -147,9 +147,8 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
     if (!storedLevels::isCode(wantedCode)) return refuse("A level code is six digits from 1 to 8.");
 
     if (const auto stored = storedLevels::document(wantedCode)) {
-        bool crowded = false;
-        const auto level = LevelDocument::read(*stored, &crowded);
-        return level ? open(*level) : refuse(crowded ? crowdedLevel : damagedLevel);
+        if (auto level = readOrRefuse(*stored)) open(std::move(*level));
+        return;
     }
     ShowLoading();
     getOneLevelFromCloud(wantedCode);
@@ -158,9 +157,8 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
 void LevelParser::readDataOneLevelready() {
     if (wantedCode.empty()) return;
     if (!Onelevel) return refuse(fmt::format("There is no level with the code {}.", wantedCode));
-    bool crowded = false;
-    const auto level = LevelDocument::read(Onelevel->get("xml"), &crowded);
-    if (!level) return refuse(crowded ? crowdedLevel : damagedLevel);
+    const auto level = readOrRefuse(Onelevel->get("xml"));
+    if (!level) return;
     storedLevels::saveDownloaded(wantedCode, *level);
     open(*level);
 }
@@ -173,6 +171,13 @@ void LevelParser::open(LevelDocument level) {
     currentLevel = std::move(level);
     loading::LoadTheLevel(std::exchange(wantedForEditing, false) ? editorScenes::editor
                                                                  : editorScenes::userLevel);
+}
+
+std::optional<LevelDocument> LevelParser::readOrRefuse(std::string_view xml) {
+    bool crowded = false;
+    auto level = LevelDocument::read(xml, &crowded);
+    if (!level) refuse(crowded ? crowdedLevel : damagedLevel);
+    return level;
 }
 
 void LevelParser::refuse(std::string_view reason) {

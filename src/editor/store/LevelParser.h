@@ -69,6 +69,8 @@ private:
     void localSaveFun();
     void open(LevelDocument level);
     void refuse(std::string_view reason);
+    /// The level, or nothing once the player has been told why it cannot be opened.
+    std::optional<LevelDocument> readOrRefuse(std::string_view xml);
 
     void UploadXMLDataToCloud();
     void onPublished(const CloudReply& reply);
