@@ -104,7 +104,6 @@ public:
         std::error_code showsAtFirstWrite;
         fs::create_directories(dataFolder, showsAtFirstWrite);
         lock.emplace(dataFolder);
-        folder = dataFolder;
         file = dataFolder / fileName;
         read([&](const DatabaseError& error) {
             if (error.kind == DatabaseError::Kind::busy)
@@ -142,10 +141,10 @@ public:
         if (trouble == Trouble::cannotRead)
             return fmt::format(
                 "Your saved progress can't be opened. It stays safe, and nothing is saved until it can be:\n{}",
-                folder.string());
+                file.parent_path().string());
         return fmt::format(
             "Progress can't be saved: the disk may be full, or this folder read-only. Still trying, so don't quit yet:\n{}",
-            folder.string());
+            file.parent_path().string());
     }
 
     const std::string& newsText() const { return news; }
@@ -270,7 +269,6 @@ private:
     }
 
     std::optional<FolderLock> lock;
-    fs::path folder;
     fs::path file;  ///< Empty when there is nowhere to save.
     Values values;
     std::set<std::string> unsaved;
