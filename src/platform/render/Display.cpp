@@ -156,6 +156,8 @@ std::chrono::nanoseconds refreshInterval() {
     return std::chrono::nanoseconds{std::chrono::seconds{1}} / mode.refresh_rate;
 }
 
+bool drawsInSoftware() { return device.software; }
+
 void present() {
     if (!device.shown) return glFinish();
     // Two copies: the window's pixel format may differ from the canvas's, which resolving does not allow.
