@@ -23,9 +23,9 @@ constexpr int smoothSamples = 4;
 constexpr int bytesPerPixel = 4;
 constexpr int smallestWidth = 480;
 constexpr int smallestHeight = 270;
-/// A software rasteriser left to itself fills with one thread for each core. Past four, a frame in the window
+/// A software rasteriser left to itself fills with one thread for each core. Past six, a frame in the window
 /// comes no sooner, and each further thread costs processor time in handing out and waiting for work.
-constexpr unsigned rasteriserThreads = 4;
+constexpr unsigned rasteriserThreads = 6;
 
 struct Offscreen {
     int width = 1280;
