@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/base/PerLaunch.h"
@@ -20,6 +23,9 @@ constexpr int smoothSamples = 4;
 constexpr int bytesPerPixel = 4;
 constexpr int smallestWidth = 480;
 constexpr int smallestHeight = 270;
+/// A software rasteriser left to itself fills with one thread for each core. Past six, a frame in the window
+/// comes no sooner, and each further thread costs processor time in handing out and waiting for work.
+constexpr unsigned rasteriserThreads = 6;
 
 struct Offscreen {
     int width = 1280;
@@ -60,6 +66,12 @@ void openDevice(const std::string& title, int width, int height, Uint32 flags) {
     device.software = isSoftware(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
+/// Read by the software rasteriser alone, when it makes its context; the player's own choice stands.
+void limitRasteriserThreads() {
+    const unsigned threads = std::min(rasteriserThreads, std::max(std::thread::hardware_concurrency(), 1u));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 void openOffscreenDevice() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("Cannot draw without a display");
@@ -93,6 +105,7 @@ void openWindow(const std::string& title, int width, int height) {
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("Cannot open a window: there is no display");
 
+    limitRasteriserThreads();
     openDevice(title, width, height, SDL_WINDOW_RESIZABLE);
     device.shown = true;
     SDL_SetWindowMinimumSize(device.window, smallestWidth, smallestHeight);
@@ -142,6 +155,8 @@ std::chrono::nanoseconds refreshInterval() {
     if (!waits || SDL_GetWindowDisplayMode(device.window, &mode) != 0 || mode.refresh_rate <= 0) return {};
     return std::chrono::nanoseconds{std::chrono::seconds{1}} / mode.refresh_rate;
 }
+
+bool drawsInSoftware() { return device.software; }
 
 void present() {
     if (!device.shown) return glFinish();

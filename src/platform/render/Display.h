@@ -41,6 +41,8 @@ void present();
 /// How often a window's `present` waits for the screen to show the next picture: zero unless that is known.
 /// A software rasteriser never waits.
 std::chrono::nanoseconds refreshInterval();
+/// Whether the processor draws, with no graphics card: known once the first frame has begun.
+bool drawsInSoftware();
 
 /// The frame drawn since `beginFrame`; take it before `present`.
 struct Screenshot {

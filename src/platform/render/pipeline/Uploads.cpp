@@ -1,8 +1,10 @@
 #include "platform/render/pipeline/Uploads.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "platform/render/Texture.h"
 
 namespace ridgerun {
@@ -38,8 +40,14 @@ const gl::Triangles& uploads::trianglesOf(const Mesh& mesh) {
     return *triangles;
 }
 
+int uploads::sideOf(const RenderTexture& texture) {
+    // Drawing it is a second pass over much of the scene. Where the processor draws, a quarter of the pixels
+    // will do: the game's one such picture is a water's mirror, whose ripples hide the detail lost.
+    return display::drawsInSoftware() ? std::max(texture.size / 2, 1) : texture.size;
+}
+
 const gl::Target& uploads::targetOf(const RenderTexture& texture) {
-    return keptIn<gl::Target>(texture.uploaded, texture.size, texture.size);
+    return keptIn<gl::Target>(texture.uploaded, sideOf(texture), sideOf(texture));
 }
 
 void gl::bind(const Texture& texture, int unit) {

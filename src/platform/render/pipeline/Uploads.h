@@ -14,6 +14,8 @@ namespace uploads {
 const Bounds& boundsOf(const Mesh& mesh);
 const gl::Triangles& trianglesOf(const Mesh& mesh);
 const gl::Target& targetOf(const RenderTexture& texture);
+/// The side in pixels that `targetOf` gives the texture, which a software rasteriser halves.
+int sideOf(const RenderTexture& texture);
 
 }  // namespace uploads
 }  // namespace ridgerun

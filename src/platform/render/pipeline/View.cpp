@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/pipeline/Uploads.h"
 
 namespace ridgerun {
 namespace {
@@ -33,7 +34,7 @@ View View::of(const Camera& camera) {
 
     View view;
     view.pose = withoutScale(render::drawnPose(source.object()));
-    view.pixels = camera.target ? Vec2(static_cast<float>(camera.target->size)) : display::size();
+    view.pixels = camera.target ? Vec2(static_cast<float>(uploads::sideOf(*camera.target))) : display::size();
     view.inverted = camera.invertCulling;
 
     Mat4 worldToView = glm::inverse(view.pose);
