@@ -193,7 +193,7 @@ WindowFigures measure(Program& program, const std::function<double()>& watch) {
     const double frames = watch();
     const double cpu = program.cpuSeconds() - cpuAtStart;
     const double seconds = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
-    return {frames / seconds, cpu / seconds, program.end()};
+    return {frames / seconds, cpu / seconds, program.end(), seconds};
 }
 
 }  // namespace ridgerun

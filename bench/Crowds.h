@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cmath>
+#include <string_view>
+
+#include "editor/store/LevelDocument.h"
+
+namespace ridgerun {
+
+/// How a crowd stands at each spot of its grid. Which is the worst differs from piece to piece: a heap holds
+/// most pieces at a spot, while pieces spread apart fill more spots and reach over more neighbours.
+struct Shape {
+    const char* name;
+    int toASpot;
+    float apart;  ///< Along the road, between pieces at one spot.
+};
+inline constexpr Shape shapes[]{{"heap", LevelDocument::maxPieces, 0}, {"pairs", 2, 0.5f}, {"singles", 1, 0}};
+
+/// The most crowded level of that shape that the reader takes, all of one piece: from behind the start on,
+/// row by row, as many as each spot of a fine grid can take.
+inline LevelDocument crowdOf(std::string_view name, const Shape& shape) {
+    constexpr float step = LevelDocument::crowds[0].reach;
+    constexpr float reach = LevelDocument::crowds[1].reach;
+    LevelDocument level{.theme = 1, .length = 1};
+    for (float y = -40; level.pieces.size() < LevelDocument::maxPieces; y += step) {
+        for (float x = -40; x < 160 && level.pieces.size() < LevelDocument::maxPieces; x += step) {
+            // Only the pieces near this spot decide whether it takes another.
+            LevelDocument near;
+            for (const auto& piece : level.pieces) {
+                if (std::abs(piece.x - x) <= 2 * reach && std::abs(piece.y - y) <= 2 * reach)
+                    near.pieces.push_back(piece);
+            }
+            for (int i = 0; i < shape.toASpot && level.pieces.size() < LevelDocument::maxPieces; ++i) {
+                near.pieces.push_back({std::string{name}, x + shape.apart * static_cast<float>(i), y});
+                if (near.isCrowded()) break;
+                level.pieces.push_back(near.pieces.back());
+            }
+        }
+    }
+    return level;
+}
+
+/// The bridge and the seesaw, the costliest pieces to ride, each in the shape that costs it most.
+inline constexpr std::pair<std::string_view, const Shape&> costliestCrowds[]{{"Chain1", shapes[0]},
+                                                                             {"BalancingTrack", shapes[1]}};
+
+}  // namespace ridgerun
