@@ -204,12 +204,13 @@ std::vector<CrowdInWindow> measureCrowdsInWindow() {
 
 void printCrowds(const std::vector<CrowdInWindow>& crowds) {
     if (crowds.empty()) return;
-    fmt::print("\n| {:40} | {:>5} | {:>6} | {:>5} | {:>7} |\n|---|--:|--:|--:|--:|\n",
-               "a crowded level in a window, 10 s ridden", "speed", "frames", "cores", "peak MB");
+    fmt::print("\n| {:40} | {:>7} | {:>5} | {:>6} | {:>5} | {:>7} |\n|---|--:|--:|--:|--:|--:|\n",
+               "a crowded level in a window, 10 s ridden", "took", "speed", "frames", "cores", "peak MB");
     for (const CrowdInWindow& crowd : crowds) {
         const double speed = static_cast<double>(crowdRide.count()) / crowd.ride.seconds;
-        fmt::print("| {:40} | {:>4.2f}x | {:>6.0f} | {:>5.2f} | {:>7.0f} |\n", crowd.what, speed,
-                   crowd.ride.framesPerSecond, crowd.ride.cores, crowd.ride.peakMegabytes);
+        fmt::print("| {:40} | {:>5.2f} s | {:>4.2f}x | {:>6.0f} | {:>5.2f} | {:>7.0f} |\n", crowd.what,
+                   crowd.ride.seconds, speed, crowd.ride.framesPerSecond, crowd.ride.cores,
+                   crowd.ride.peakMegabytes);
     }
     fmt::print("\nThe goal is real speed (1.00x) under 300 MB.\n");
 }
