@@ -190,14 +190,23 @@ constexpr std::chrono::seconds crowdRide{10};
 std::vector<CrowdInWindow> measureCrowdsInWindow() {
     std::optional<Screen> screen = Screen::start();
     if (!screen) return {};
+    // Opened to be played, and opened in the editor and ridden from there.
+    const std::pair<const char*, const char*> ways[]{
+        {"played", "call LevelParser.getLevelDataAt 111111 false\nuntil scene LEVEL_USERS 60\nwait 1\n"},
+        {"test ride",
+         "set prevCreated.overwriteLevelName 111111\nset prevCreated.lvledit true\n"
+         "call LevelParser.getLevelDataAt 111111 true\nwait 1\nuntil scene LevelEditor 60\nwait 4\n"
+         "tap Test\nwait 0.5\n"}};
     std::vector<CrowdInWindow> crowds;
     for (const auto& [piece, shape] : costliestCrowds) {
-        const std::string script = fmt::format(
-            "set setting:111111 \"{}\"\nscene LevelEditor\nwait 0.1\n"
-            "call LevelParser.getLevelDataAt 111111 false\nuntil scene LEVEL_USERS 60\nwait 1\nprint scene\n"
-            "hold ForwardInput {}\nprint scene\n",
-            crowdOf(piece, shape).write(), crowdRide.count());
-        crowds.push_back({fmt::format("{}, {}", piece, shape.name), playInWindow(*screen, script)});
+        for (const auto& [way, opening] : ways) {
+            const std::string script = fmt::format(
+                "set setting:111111 \"{}\"\nscene LevelEditor\nwait 0.1\n{}print scene\n"
+                "hold ForwardInput {}\nprint scene\n",
+                crowdOf(piece, shape).write(), opening, crowdRide.count());
+            crowds.push_back(
+                {fmt::format("{}, {}, {}", piece, shape.name, way), playInWindow(*screen, script)});
+        }
     }
     return crowds;
 }
