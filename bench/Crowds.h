@@ -42,8 +42,8 @@ inline LevelDocument crowdOf(std::string_view name, const Shape& shape) {
     return level;
 }
 
-/// The bridge and the seesaw, the costliest pieces to ride, each in the shape that costs it most.
-inline constexpr std::pair<std::string_view, const Shape&> costliestCrowds[]{{"Chain1", shapes[0]},
-                                                                             {"BalancingTrack", shapes[1]}};
+/// The costliest crowds to ride: the bridge and the seesaw when drawn, the ferry (`AnimType1`) when not.
+inline constexpr std::pair<std::string_view, const Shape&> costliestCrowds[]{
+    {"Chain1", shapes[0]}, {"BalancingTrack", shapes[1]}, {"AnimType1", shapes[0]}};
 
 }  // namespace ridgerun
