@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Crowds.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "editor/pages/prevCreated.h"
@@ -97,36 +98,13 @@ BENCHMARK_CAPTURE(rideUserLevel, drawn, true)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
-/// The most crowded level that the reader takes, all of one piece: from behind the start on, row by row, as
-/// many as each spot of a fine grid can take.
-LevelDocument crowdOf(std::string_view name) {
-    constexpr float step = LevelDocument::crowds[0].reach;
-    constexpr float reach = LevelDocument::crowds[1].reach;
-    LevelDocument level{.theme = 1, .length = 1};
-    for (float y = -40; level.pieces.size() < LevelDocument::maxPieces; y += step) {
-        for (float x = -40; x < 160 && level.pieces.size() < LevelDocument::maxPieces; x += step) {
-            // Only the pieces near this spot decide whether it takes another.
-            LevelDocument near;
-            for (const auto& piece : level.pieces) {
-                if (std::abs(piece.x - x) <= 2 * reach && std::abs(piece.y - y) <= 2 * reach)
-                    near.pieces.push_back(piece);
-            }
-            while (level.pieces.size() < LevelDocument::maxPieces) {
-                near.pieces.push_back({std::string{name}, x, y});
-                if (near.isCrowded()) break;
-                level.pieces.push_back(near.pieces.back());
-            }
-        }
-    }
-    return level;
-}
-
 /// Riding into it for ten seconds, in the user-level scene or in a test ride in the editor, drawn or not. The
 /// target is real speed, a frame in less than 1/60 s, and a peak under 300 MB. The peak is the process's so
 /// far, so a case run on its own gives its own.
 void rideCrowd(benchmark::State& state, bool inEditor, bool drawn) {
     const std::string_view name = catalogue::names[static_cast<std::size_t>(state.range(0))];
-    const LevelDocument level = crowdOf(name);
+    const Shape& shape = shapes[state.range(1)];
+    const LevelDocument level = crowdOf(name, shape);
     if (!LevelDocument::read(level.write())) return state.SkipWithError("the reader refuses it");
     Session session{{}};
     Script script{session};
@@ -143,23 +121,30 @@ void rideCrowd(benchmark::State& state, bool inEditor, bool drawn) {
         inEditor ? "wait 1\nuntil scene LevelEditor\nwait 4\ntap Test\nwait 0.5" : "until scene LEVEL_USERS",
         "benchmark");
     for (auto _ : state) script.run("hold ForwardInput 10", "benchmark");
-    state.SetLabel(std::string{name});
+    state.SetLabel(fmt::format("{} {}", name, shape.name));
     state.counters["frame"] = {600, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
+/// Each piece in each shape.
+void everyCrowd(benchmark::internal::Benchmark* cases) {
+    for (int piece = 0; piece < static_cast<int>(catalogue::names.size()); ++piece) {
+        for (int shape = 0; shape < static_cast<int>(std::size(shapes)); ++shape) cases->Args({piece, shape});
+    }
+}
 BENCHMARK_CAPTURE(rideCrowd, userLevel, false, false)
-    ->DenseRange(0, static_cast<int>(catalogue::names.size()) - 1)
+    ->Apply(everyCrowd)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rideCrowd, testRide, true, false)
-    ->DenseRange(0, static_cast<int>(catalogue::names.size()) - 1)
+    ->Apply(everyCrowd)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// The bridge and the seesaw, the costliest to ride, in the shapes that cost them most.
 BENCHMARK_CAPTURE(rideCrowd, drawn, false, true)
-    ->Arg(10)
-    ->Arg(20)
+    ->Args({10, 0})
+    ->Args({20, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();

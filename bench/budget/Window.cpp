@@ -22,6 +22,8 @@ namespace {
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 720;
 constexpr int pollMilliseconds = 20;
+/// For a line from a program measured: its script has gone wrong by then.
+constexpr std::chrono::minutes longestWait{2};
 
 Display* xOf(void* connection) { return static_cast<Display*>(connection); }
 
@@ -109,8 +111,10 @@ double Screen::framesDuring(std::chrono::milliseconds span) {
 double Screen::framesUntilLine(Program& program) {
     takeEvents();
     area = 0;
+    const auto end = std::chrono::steady_clock::now() + longestWait;
     while (!program.readLine(0)) {
         if (program.ended) throw Fault{"the program ended before it was measured"};
+        if (std::chrono::steady_clock::now() > end) throw Fault{"the program printed nothing for too long"};
         pollfd events[] = {{ConnectionNumber(xOf(connection)), POLLIN, 0}, {program.output, POLLIN, 0}};
         poll(events, 2, pollMilliseconds);
         takeEvents();
@@ -155,8 +159,10 @@ bool Program::readLine(int waitMilliseconds) {
 }
 
 void Program::awaitLine() {
+    const auto end = std::chrono::steady_clock::now() + longestWait;
     while (!readLine(pollMilliseconds)) {
         if (ended) throw Fault{"the program ended before it was measured"};
+        if (std::chrono::steady_clock::now() > end) throw Fault{"the program printed nothing for too long"};
     }
 }
 
@@ -193,7 +199,7 @@ WindowFigures measure(Program& program, const std::function<double()>& watch) {
     const double frames = watch();
     const double cpu = program.cpuSeconds() - cpuAtStart;
     const double seconds = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
-    return {frames / seconds, cpu / seconds, program.end()};
+    return {frames / seconds, cpu / seconds, program.end(), seconds};
 }
 
 }  // namespace ridgerun

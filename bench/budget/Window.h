@@ -15,6 +15,7 @@ struct WindowFigures {
     double framesPerSecond = 0;
     double cores = 0;          ///< Processor time over the same span, in all of its threads.
     double peakMegabytes = 0;  ///< Over the whole run, loading included.
+    double seconds = 0;        ///< That it was measured over.
 };
 
 /// An X server of its own, with one screen of 1280 x 720, that counts the frames put on it. Null if there is

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Crowds.h"
 #include "Levels.h"
 #include "Measure.h"
 #include "Window.h"
@@ -178,6 +179,51 @@ std::optional<InWindow> measureInWindow(const std::string& heaviest) {
     return figures;
 }
 
+/// A ride of ten seconds into the costliest crowds that a player may be sent, opened by its code as a player
+/// opens one, timed from outside. At real speed the ride takes ten seconds.
+struct CrowdInWindow {
+    std::string what;
+    WindowFigures ride;
+};
+constexpr std::chrono::seconds crowdRide{10};
+
+std::vector<CrowdInWindow> measureCrowdsInWindow() {
+    std::optional<Screen> screen = Screen::start();
+    if (!screen) return {};
+    // Opened to be played, and opened in the editor and ridden from there.
+    const std::pair<const char*, const char*> ways[]{
+        {"played", "call LevelParser.getLevelDataAt 111111 false\nuntil scene LEVEL_USERS 60\nwait 1\n"},
+        {"test ride",
+         "set prevCreated.overwriteLevelName 111111\nset prevCreated.lvledit true\n"
+         "call LevelParser.getLevelDataAt 111111 true\nwait 1\nuntil scene LevelEditor 60\nwait 4\n"
+         "tap Test\nwait 0.5\n"}};
+    std::vector<CrowdInWindow> crowds;
+    for (const auto& [piece, shape] : costliestCrowds) {
+        for (const auto& [way, opening] : ways) {
+            const std::string script = fmt::format(
+                "set setting:111111 \"{}\"\nscene LevelEditor\nwait 0.1\n{}print scene\n"
+                "hold ForwardInput {}\nprint scene\n",
+                crowdOf(piece, shape).write(), opening, crowdRide.count());
+            crowds.push_back(
+                {fmt::format("{}, {}, {}", piece, shape.name, way), playInWindow(*screen, script)});
+        }
+    }
+    return crowds;
+}
+
+void printCrowds(const std::vector<CrowdInWindow>& crowds) {
+    if (crowds.empty()) return;
+    fmt::print("\n| {:40} | {:>7} | {:>5} | {:>6} | {:>5} | {:>7} |\n|---|--:|--:|--:|--:|--:|\n",
+               "a crowded level in a window, 10 s ridden", "took", "speed", "frames", "cores", "peak MB");
+    for (const CrowdInWindow& crowd : crowds) {
+        const double speed = static_cast<double>(crowdRide.count()) / crowd.ride.seconds;
+        fmt::print("| {:40} | {:>5.2f} s | {:>4.2f}x | {:>6.0f} | {:>5.2f} | {:>7.0f} |\n", crowd.what,
+                   crowd.ride.seconds, speed, crowd.ride.framesPerSecond, crowd.ride.cores,
+                   crowd.ride.peakMegabytes);
+    }
+    fmt::print("\nThe goal is real speed (1.00x) under 300 MB.\n");
+}
+
 /// `goal` is the fewest frames a second, or the most of any other figure; left out, it is the peer's figure.
 void printWindowRow(std::string_view what, double ours, const std::optional<WindowFigures>& peerFigures,
                     double WindowFigures::*field, std::optional<double> goal, const char* format) {
@@ -232,6 +278,7 @@ void printBudget(const char* program) {
 
     if (const auto inWindow = measureInWindow(tour.medianFrame.level)) {
         printWindow(*inWindow);
+        printCrowds(measureCrowdsInWindow());
     } else {
         fmt::print("\nThere is no Xvfb here, so nothing was measured in a window.\n");
     }
@@ -245,6 +292,11 @@ int main(int count, char** arguments) {
     return exitStatusOf([&] {
         if (count == 1) {
             printBudget(arguments[0]);
+        } else if (count == 2 && arguments[1] == std::string_view{"--crowds"}) {
+            // The crowded levels alone.
+            const auto crowds = measureCrowdsInWindow();
+            printCrowds(crowds);
+            return !crowds.empty();
         } else if (count == 3 && arguments[1] == std::string_view{"--window"}) {
             // The window's figures alone, on the level named.
             const auto inWindow = measureInWindow(arguments[2]);

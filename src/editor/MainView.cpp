@@ -8,6 +8,7 @@
 #include "editor/Editortarget.h"
 #include "editor/pages/prevCreated.h"
 #include "editor/panels/Inventory.h"
+#include "editor/pieces/Catalogue.h"
 #include "editor/store/LevelParser.h"
 #include "editor/tools/MainCamera.h"
 #include "editor/tools/PinchZoom.h"
@@ -131,6 +132,14 @@ void MainView::removeFromLevel(Object& piece) {
 
 std::size_t MainView::pieceCount() {
     return allobjs->size() - std::count(allobjs->begin(), allobjs->end(), Ref<Object>{});
+}
+
+std::size_t MainView::roomTaken() {
+    std::size_t room = 0;
+    for (const Ref<Object>& piece : *allobjs) {
+        if (piece) room += static_cast<std::size_t>(catalogue::weightOf(piece->name));
+    }
+    return room;
 }
 
 void MainView::onCreate() {

@@ -37,6 +37,8 @@ public:
     static void addToLevel(Object& piece);
     static void removeFromLevel(Object& piece);
     static std::size_t pieceCount();
+    /// Of the level's room for pieces (`LevelDocument::maxPieces`).
+    static std::size_t roomTaken();
 
     void gotoTestScene();
     void gotoEditScene();

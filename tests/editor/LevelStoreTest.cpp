@@ -29,11 +29,11 @@ TEST(LevelDocument, IsOneLineWithShortNumbers) {
 }
 
 TEST(LevelDocument, ReadsWhatItWritesAndADecimalComma) {
-    // As close together as they may stand.
+    // As many as there is room for, as close together as they may stand.
     LevelDocument fullest{
-        .theme = 7, .length = 2, .pieces = {{"Chain1", -1.234567e-5f, -1.234567e-5f, 1.234567e-5f}}};
+        .theme = 7, .length = 2, .pieces = {{"Up1", -1.234567e-5f, -1.234567e-5f, 1.234567e-5f}}};
     for (int i = 1; i < static_cast<int>(LevelDocument::maxPieces); ++i)
-        fullest.pieces.push_back({"BalancingTrack", 10.0f * (i % 50), 10.0f * (i / 50) + 30});
+        fullest.pieces.push_back({"Long1", 10.0f * (i % 50), 10.0f * (i / 50) + 30});
     EXPECT_EQ(LevelDocument::read(fullest.write()), fullest);
     EXPECT_EQ(LevelDocument::read(levelOf(plankAt("12,5")))->pieces.at(0).x, 12.5f);
 }
@@ -74,9 +74,24 @@ TEST(LevelDocument, IsRefusedIfItsPiecesCrowdTogether) {
     heap.pieces.push_back({"Bomb1", 3.5f, 2.5f});
     EXPECT_FALSE(accepted(heap));
 
-    // Overlapping bridges tangle, and weigh more.
+    // Overlapping bridges tangle and seesaws jam, so they weigh more.
     EXPECT_TRUE(accepted({.pieces = {{"Chain1", 0, 0}, {"Chain1", 18.5f, 0}, {"Chain1", 37, 0}}}));
     EXPECT_FALSE(accepted({.pieces = {{"Chain1", 0, 0}, {"Chain1", 2, 1}}}));
+    EXPECT_TRUE(accepted({.pieces = {{"BalancingTrack", 0, 0}, {"BalancingTrack", 0.5f, 0}}}));
+    EXPECT_FALSE(
+        accepted({.pieces = {{"BalancingTrack", 0, 0}, {"BalancingTrack", 0.5f, 0}, {"Long1", 1, 0}}}));
+    // Each takes its weight of the level's room.
+    LevelDocument bridges;
+    for (int i = 0; i < 250; ++i) bridges.pieces.push_back({"Chain1", 40.0f * (i % 100), 40.0f * (i / 100)});
+    EXPECT_TRUE(accepted(bridges));
+    bridges.pieces.push_back({"Long1", 0, 200});
+    EXPECT_FALSE(accepted(bridges));
+
+    LevelDocument seesaws;
+    for (int i = 0; i < 9; ++i) seesaws.pieces.push_back({"BalancingTrack", 18.0f * (i % 3), 8.0f * (i / 3)});
+    EXPECT_TRUE(accepted(seesaws));
+    seesaws.pieces.push_back({"BalancingTrack", 9, 20});
+    EXPECT_FALSE(accepted(seesaws));
 
     LevelDocument rows;
     for (int i = 0; i < 12; ++i) {

@@ -27,8 +27,11 @@ constexpr bool has(std::string_view name) {
 }
 
 /// How much of the physics a piece takes during a ride, against the common pieces' 1. A bridge's planks are
-/// many bodies on joints, and bridges that overlap tangle.
-constexpr int weightOf(std::string_view name) { return name == "Chain1" ? 8 : 1; }
+/// many bodies on joints, and bridges that overlap tangle; seesaws whose planks reach over one another jam
+/// and never come to rest.
+constexpr int weightOf(std::string_view name) {
+    return name == "Chain1" ? 8 : name == "BalancingTrack" ? 3 : 1;
+}
 
 /// Makes a piece under its own name. A name that is not in the catalogue is a fault, never a path.
 Object& create(std::string_view name, Vec2 position, float angle = 0);

@@ -63,7 +63,7 @@ std::optional<LevelDocument> LevelDocument::read(std::string_view xml, bool* cro
         LevelDocument level = levelFrom(Element::fromXml(xml, "level"));
         if (!level.isCrowded()) return level;
         if (crowded) *crowded = true;
-        log::error("Level refused: too many pieces stand close together");
+        log::error("Level refused: too many pieces, or pieces too close together");
     } catch (const Fault& fault) {
         log::error("Level refused: {}", fault.what());
     }
@@ -77,7 +77,12 @@ bool LevelDocument::isCrowded() const {
         int weight;
     };
     std::vector<Place> places;
-    for (const Piece& piece : pieces) places.push_back({piece.x, piece.y, catalogue::weightOf(piece.name)});
+    std::size_t room = 0;
+    for (const Piece& piece : pieces) {
+        places.push_back({piece.x, piece.y, catalogue::weightOf(piece.name)});
+        room += static_cast<std::size_t>(places.back().weight);
+    }
+    if (room > maxPieces) return true;
     std::ranges::sort(places, {}, &Place::x);
 
     for (const Crowd& crowd : crowds) {

@@ -21,6 +21,7 @@ struct LevelDocument {
         bool operator==(const Piece&) const = default;
     };
 
+    /// The room that a level has for pieces; each piece takes its weight of it (`catalogue::weightOf`).
     static constexpr std::size_t maxPieces = 2000;
     static constexpr std::size_t maxBytes = 256 * 1024;
     /// No piece is further than this from the origin on either axis.
@@ -40,7 +41,8 @@ struct LevelDocument {
     /// `crowded`, if given, tells whether the only fault is that `isCrowded`.
     static std::optional<LevelDocument> read(std::string_view xml, bool* crowded = nullptr);
     std::string write() const;
-    /// Whether any piece has more around it than `crowds` allows.
+    /// Whether its pieces take more than `maxPieces`, or any piece has more around it than `crowds` allows:
+    /// either would cost a ride too much.
     bool isCrowded() const;
 
     bool operator==(const LevelDocument&) const = default;

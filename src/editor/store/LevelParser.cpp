@@ -21,7 +21,7 @@ const Registration<LevelParser> registration{"LevelParser"};
 
 constexpr std::string_view damagedLevel = "This level is damaged and cannot be opened.";
 constexpr std::string_view crowdedLevel =
-    "This level has too many pieces close together to be ridden, so it was not opened.";
+    "This level has too many pieces, or pieces too close together, to be ridden, so it was not opened.";
 
 /// Goes in every scene that needs the store, and makes it unless an earlier scene has.
 class LevelStoreStarter final : public Component {

@@ -51,7 +51,7 @@ void BoxCollider3D::describe(Schema<BoxCollider3D>& schema) {
 
 Bounds BoxCollider3D::boundsAt(Vec3 scale) const { return around(size * scale / 2.0f); }
 
-std::unique_ptr<btCollisionShape> BoxCollider3D::makeShape(Vec3 scale, bool) const {
+std::shared_ptr<btCollisionShape> BoxCollider3D::makeShape(Vec3 scale, bool) const {
     return std::make_unique<btBoxShape>(native(boundsAt(scale).max));
 }
 
@@ -61,7 +61,7 @@ void SphereCollider3D::describe(Schema<SphereCollider3D>& schema) {
 
 Bounds SphereCollider3D::boundsAt(Vec3 scale) const { return around(Vec3{radius * largest(scale)}); }
 
-std::unique_ptr<btCollisionShape> SphereCollider3D::makeShape(Vec3 scale, bool) const {
+std::shared_ptr<btCollisionShape> SphereCollider3D::makeShape(Vec3 scale, bool) const {
     return std::make_unique<btSphereShape>(boundsAt(scale).max.x);
 }
 
@@ -80,7 +80,7 @@ Bounds CapsuleCollider3D::boundsAt(Vec3 scale) const {
     return around(half);
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider3D::makeShape(Vec3 scale, bool) const {
+std::shared_ptr<btCollisionShape> CapsuleCollider3D::makeShape(Vec3 scale, bool) const {
     const Vec3 half = boundsAt(scale).max;
     const float round = std::min(half.x, half.y);
     const float straight = 2 * (largest(half) - round);
@@ -112,10 +112,11 @@ void MeshCollider3D::setTriangles(const std::vector<Vec3>& corners, std::vector<
     setModel(std::move(model));
 }
 
-const Model* MeshCollider3D::source() const {
-    if (ownModel) return ownModel.get();
+const std::shared_ptr<Model>& MeshCollider3D::source() const {
+    static const std::shared_ptr<Model> none;
+    if (ownModel) return ownModel;
     const Ref<Renderer> renderer = object().get<Renderer>();
-    return renderer ? renderer->model().get() : nullptr;
+    return renderer ? renderer->model() : none;
 }
 
 Bounds MeshCollider3D::boundsAt(Vec3 scale) const {
@@ -123,10 +124,13 @@ Bounds MeshCollider3D::boundsAt(Vec3 scale) const {
     return measured.transformed(compose({}, noRotation, scale));
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider3D::makeShape(Vec3 scale, bool mustBeConvex) const {
-    const Model* model = source();
+std::shared_ptr<btCollisionShape> MeshCollider3D::makeShape(Vec3 scale, bool mustBeConvex) const {
+    const std::shared_ptr<Model>& model = source();
     if (!model) return nullptr;
-    return convex || mustBeConvex ? physics3d::hullOf(*model, scale) : physics3d::surfaceOf(*model, scale);
+    const bool asHull = convex || mustBeConvex;
+    return physics3d::sharedShape(model, scale, asHull, [&] {
+        return asHull ? physics3d::hullOf(*model, scale) : physics3d::surfaceOf(*model, scale);
+    });
 }
 
 }  // namespace ridgerun

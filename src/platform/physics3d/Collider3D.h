@@ -38,7 +38,7 @@ private:
     /// Round the shape's centre, along the object's axes.
     virtual Bounds boundsAt(Vec3 scale) const = 0;
     /// Null when there is nothing to make it from.
-    virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const = 0;
+    virtual std::shared_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const = 0;
 
     std::unique_ptr<Fitting3D> fitting;  ///< While it is live.
 };
@@ -51,7 +51,7 @@ public:
 
 private:
     Bounds boundsAt(Vec3 scale) const override;
-    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const override;
+    std::shared_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const override;
 };
 
 class SphereCollider3D final : public Collider3D {
@@ -62,7 +62,7 @@ public:
 
 private:
     Bounds boundsAt(Vec3 scale) const override;
-    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const override;
+    std::shared_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const override;
 };
 
 class CapsuleCollider3D final : public Collider3D {
@@ -78,7 +78,7 @@ public:
 
 private:
     Bounds boundsAt(Vec3 scale) const override;
-    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const override;
+    std::shared_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const override;
 };
 
 /// The triangles of a model. As a trigger or on a dynamic body it is their convex hull.
@@ -94,9 +94,9 @@ public:
     bool convex = false;
 
 private:
-    const Model* source() const;
+    const std::shared_ptr<Model>& source() const;
     Bounds boundsAt(Vec3 scale) const override;
-    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const override;
+    std::shared_ptr<btCollisionShape> makeShape(Vec3 scale, bool mustBeConvex) const override;
 
     std::shared_ptr<Model> ownModel;
     mutable Bounds measured;  ///< Empty until it is first needed.

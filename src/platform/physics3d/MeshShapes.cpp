@@ -2,6 +2,10 @@
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
+#include <map>
+#include <tuple>
+
+#include "platform/base/PerLaunch.h"
 #include "platform/physics3d/Mount3D.h"
 #include "platform/render/Model.h"
 
@@ -38,7 +42,38 @@ private:
     btTriangleInfoMap edges;
 };
 
+/// A shape made, and the model it was made of, so that a model made later at the same address is not taken
+/// for it.
+struct Made {
+    std::weak_ptr<Model> model;
+    std::weak_ptr<btCollisionShape> shape;
+};
+using Key = std::tuple<const Model*, float, float, float, bool>;
+
+struct Shapes {
+    std::map<Key, Made> made;
+    std::size_t sizeWhenSwept = 0;
+};
+PerLaunch<Shapes> shapes;
+
 }  // namespace
+
+std::shared_ptr<btCollisionShape> sharedShape(
+    const std::shared_ptr<Model>& model, Vec3 scale, bool hull,
+    const std::function<std::unique_ptr<btCollisionShape>()>& make) {
+    Made& entry = shapes->made[{model.get(), scale.x, scale.y, scale.z, hull}];
+    if (entry.model.lock() == model) {
+        if (auto shape = entry.shape.lock()) return shape;
+    }
+    std::shared_ptr<btCollisionShape> shape = make();
+    entry = {model, shape};
+    // Shapes and models that are gone leave their entries behind; they go once the table has doubled.
+    if (shapes->made.size() > 2 * shapes->sizeWhenSwept + 64) {
+        std::erase_if(shapes->made, [](const auto& item) { return item.second.shape.expired(); });
+        shapes->sizeWhenSwept = shapes->made.size();
+    }
+    return shape;
+}
 
 std::unique_ptr<btCollisionShape> surfaceOf(const Model& model, Vec3 scale) {
     const std::vector<Vec3> corners = soundTriangles(model, scale);

@@ -88,6 +88,7 @@ void World3D::step() {
     const auto isAwake = [](const Body3D* body) { return !body->isKinematic() && !body->isAsleep(); };
     if (std::none_of(bodies.begin(), bodies.end(), isAwake)) {
         isRunning = false;
+        fitSomeArrivals();
         return;
     }
 
@@ -136,6 +137,18 @@ void World3D::catchUp() {
     }
     for (Joint3D* joint : joints) {
         if (!joint->link) join(*joint);
+    }
+}
+
+void World3D::fitSomeArrivals() {
+    // A level's first body would otherwise wait for every collider of the level to be fitted at once.
+    constexpr int fittedAStep = 256;
+    int fitted = 0;
+    for (Collider3D* collider : colliders) {
+        if (!collider->fitting->stale) continue;
+        if (!solver) solver = std::make_unique<Solver3D>([this](auto& a, auto& b) { return canMeet(a, b); });
+        fit(*collider);
+        if (++fitted == fittedAStep) return;
     }
 }
 

@@ -46,6 +46,9 @@ public:
 private:
     void followCode();
     void catchUp();
+    /// While nothing moves: some of the colliders that came since, so that the first body to move finds
+    /// the others ready.
+    void fitSomeArrivals();
     void fit(Collider3D& collider);
     void unfit(Collider3D& collider);
     void mount(Body3D& body);
@@ -59,7 +62,7 @@ private:
     void logContacts();
     bool canMeet(const Mount3D& first, const Mount3D& second) const;
 
-    std::unique_ptr<Solver3D> solver;  ///< Made by the first step that needs it.
+    std::unique_ptr<Solver3D> solver;  ///< Made by the first step that has a collider to fit.
     BodySet<Body3D> bodies;
     std::vector<Collider3D*> colliders;
     std::vector<Joint3D*> joints;

@@ -2,8 +2,12 @@
 
 #include "platform/physics3d/Body3D.h"
 #include "platform/physics3d/Collider3D.h"
+#include "platform/physics3d/MeshShapes.h"
 #include "platform/physics3d/WheelCollider3D.h"
+#include "platform/render/Model.h"
 #include "support/Launch.h"
+
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 namespace ridgerun {
 namespace {
@@ -129,6 +133,28 @@ TEST_F(Physics3D, WheelsCarryDriveAndBrakeTheirBody) {
     EXPECT_GT(body->velocity().z, 2) << "a locked tyre slides";
     wait(1.5f);
     EXPECT_NEAR(body->velocity().z, 0, 0.05f);
+}
+
+TEST_F(Physics3D, OneModelAtOneScaleIsOneShapeWhileItLives) {
+    int made = 0;
+    const auto shapeOf = [&](const std::shared_ptr<Model>& model, Vec3 scale, bool hull) {
+        return physics3d::sharedShape(model, scale, hull, [&] {
+            ++made;
+            return std::make_unique<btSphereShape>(1.0f);
+        });
+    };
+    const auto track = std::make_shared<Model>(), post = std::make_shared<Model>();
+    auto first = shapeOf(track, Vec3{1}, false);
+    EXPECT_EQ(shapeOf(track, Vec3{1}, false), first);
+    EXPECT_EQ(made, 1);
+    for (const auto& other :
+         {shapeOf(track, Vec3{2}, false), shapeOf(track, Vec3{1}, true), shapeOf(post, Vec3{1}, false)})
+        EXPECT_NE(other, first);
+    EXPECT_EQ(made, 4);
+
+    first.reset();
+    EXPECT_TRUE(shapeOf(track, Vec3{1}, false));
+    EXPECT_EQ(made, 5);
 }
 
 }  // namespace
