@@ -142,7 +142,7 @@ void World3D::catchUp() {
 
 void World3D::fitSomeArrivals() {
     // A level's first body would otherwise wait for every collider of the level to be fitted at once.
-    constexpr int fittedAStep = 256;
+    constexpr int fittedAStep = 32;
     int fitted = 0;
     for (Collider3D* collider : colliders) {
         if (!collider->fitting->stale) continue;
