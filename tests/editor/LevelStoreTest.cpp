@@ -163,6 +163,18 @@ TEST_F(LevelStore, NeitherKeepsNorOpensALevelWhosePiecesCrowdTogether) {
     play("until text:SystemToast ~ \"to be ridden\"\nwait 1\nexpect scene LevelEditor");
 }
 
+TEST_F(LevelStore, TakesNoPieceThatTheLevelHasNoRoomFor) {
+    openEditor();
+    // Bridges take eight of a level's room each.
+    for (int i = 0; i < 250; ++i)
+        MainView::addToLevel(
+            catalogue::create("Chain1", {40.0f * static_cast<float>(i % 100), 40.0f * (i / 100)}));
+    frames(1);
+    play("tap InventoryObj2\nwait 0.6\ntap Variant\nwait 0.3\ntap 0.5 0.5\ntap 0.5 0.5\nwait 0.3");
+    play("expect text:SystemToast ~ \"no room\"");
+    EXPECT_EQ(MainView::pieceCount(), 250u);
+}
+
 class PublishedOnTheDevice : public LevelStore {
 protected:
     /// Builds a level, rides it to the finish and taps Publish.
