@@ -8,7 +8,6 @@
 #include "editor/Editortarget.h"
 #include "editor/pages/prevCreated.h"
 #include "editor/panels/Inventory.h"
-#include "editor/pieces/Catalogue.h"
 #include "editor/store/LevelParser.h"
 #include "editor/tools/MainCamera.h"
 #include "editor/tools/PinchZoom.h"
@@ -22,6 +21,7 @@
 #include "legacy/gameplay3d/Leveltarget.h"
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
 #include "legacy/gameplay3d/triggercheck.h"
+#include "menus/older/Menu.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/ScreenTexture.h"
@@ -134,12 +134,13 @@ std::size_t MainView::pieceCount() {
     return allobjs->size() - std::count(allobjs->begin(), allobjs->end(), Ref<Object>{});
 }
 
-std::size_t MainView::roomTaken() {
-    std::size_t room = 0;
-    for (const Ref<Object>& piece : *allobjs) {
-        if (piece) room += static_cast<std::size_t>(catalogue::weightOf(piece->name));
+LevelDocument MainView::levelInEditor() {
+    LevelDocument level{.theme = Menu::skyboxnumber, .length = Menu::lvldistance};
+    for (const auto& piece : *allobjs) {
+        if (piece)
+            level.pieces.push_back({piece->name, piece->position().x, piece->position().y, piece->euler().z});
     }
-    return room;
+    return level;
 }
 
 void MainView::onCreate() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/store/LevelDocument.h"
 #include "platform/gui/Gui.h"
 #include "platform/scene/Behaviour.h"
 
@@ -37,8 +38,8 @@ public:
     static void addToLevel(Object& piece);
     static void removeFromLevel(Object& piece);
     static std::size_t pieceCount();
-    /// Of the level's room for pieces (`LevelDocument::maxPieces`).
-    static std::size_t roomTaken();
+    /// What the editor holds, as it would be stored.
+    static LevelDocument levelInEditor();
 
     void gotoTestScene();
     void gotoEditScene();

@@ -63,7 +63,7 @@ void Inventory::creatObject(std::string name) {
     for (const std::string_view candidate : catalogue::names) {
         if (!strings::contains(candidate, name)) continue;
         // With one piece more the level could not be opened again.
-        if (MainView::roomTaken() + static_cast<std::size_t>(catalogue::weightOf(candidate)) >
+        if (MainView::levelInEditor().roomTaken() + static_cast<std::size_t>(catalogue::weightOf(candidate)) >
             LevelDocument::maxPieces) {
             return clients::get<NativePlugin>().ShowToastMessage("This level has no room for more pieces.");
         }

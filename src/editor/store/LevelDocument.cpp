@@ -70,19 +70,21 @@ std::optional<LevelDocument> LevelDocument::read(std::string_view xml, bool* cro
     return {};
 }
 
+std::size_t LevelDocument::roomTaken() const {
+    std::size_t room = 0;
+    for (const Piece& piece : pieces) room += static_cast<std::size_t>(catalogue::weightOf(piece.name));
+    return room;
+}
+
 bool LevelDocument::isCrowded() const {
     struct Place {
         float x;
         float y;
         int weight;
     };
+    if (roomTaken() > maxPieces) return true;
     std::vector<Place> places;
-    std::size_t room = 0;
-    for (const Piece& piece : pieces) {
-        places.push_back({piece.x, piece.y, catalogue::weightOf(piece.name)});
-        room += static_cast<std::size_t>(places.back().weight);
-    }
-    if (room > maxPieces) return true;
+    for (const Piece& piece : pieces) places.push_back({piece.x, piece.y, catalogue::weightOf(piece.name)});
     std::ranges::sort(places, {}, &Place::x);
 
     for (const Crowd& crowd : crowds) {

@@ -41,6 +41,8 @@ struct LevelDocument {
     /// `crowded`, if given, tells whether the only fault is that `isCrowded`.
     static std::optional<LevelDocument> read(std::string_view xml, bool* crowded = nullptr);
     std::string write() const;
+    /// Of `maxPieces`: the weights of its pieces.
+    std::size_t roomTaken() const;
     /// Whether its pieces take more than `maxPieces`, or any piece has more around it than `crowds` allows:
     /// either would cost a ride too much.
     bool isCrowded() const;

@@ -31,15 +31,6 @@ class LevelStoreStarter final : public Component {
 };
 const Registration<LevelStoreStarter> starterRegistration{"LevelStoreStarter"};
 
-LevelDocument levelInEditor() {
-    LevelDocument level{.theme = Menu::skyboxnumber, .length = Menu::lvldistance};
-    for (const auto& piece : *MainView::allobjs) {
-        if (piece)
-            level.pieces.push_back({piece->name, piece->position().x, piece->position().y, piece->euler().z});
-    }
-    return level;
-}
-
 }  // namespace
 
 void LevelParser::describe(Schema<LevelParser>& schema) {
@@ -105,7 +96,7 @@ void LevelParser::saveToServer(bool local) {
 
     XmlizedString = getallobj_str();
     // What could not be opened again is neither kept nor sent.
-    if (levelInEditor().isCrowded())
+    if (MainView::levelInEditor().isCrowded())
         return tell("Too many pieces stand close together. Move some apart, then save again.");
     if (prevCreated::lvledit) {
         _FileName = prevCreated::overwriteLevelName;
@@ -122,7 +113,7 @@ void LevelParser::saveToServer(bool local) {
 }
 
 std::string LevelParser::getallobj_str() {
-    std::string xml = levelInEditor().write();
+    std::string xml = MainView::levelInEditor().write();
     log::debug("Saving XML={}", xml);
     return xml;
 }
@@ -131,7 +122,7 @@ std::string LevelParser::randomIDGenerator() { return storedLevels::drawCode(); 
 
 void LevelParser::localSaveFun() {
     const std::string& code = _FileName;
-    currentLevel = levelInEditor();
+    currentLevel = MainView::levelInEditor();
     if (storedLevels::saveCreated(code, XmlizedString, currentLevel.theme, currentLevel.length)) {
         prevCreated::overwriteLevelName = code;
         prevCreated::lvledit = true;
