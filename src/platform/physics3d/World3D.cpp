@@ -123,7 +123,7 @@ void World3D::followCode() {
 }
 
 void World3D::catchUp() {
-    if (!solver) solver = std::make_unique<Solver3D>([this](auto& a, auto& b) { return canMeet(a, b); });
+    makeSolver();
     for (Collider3D* collider : colliders) {
         const Fitting3D& fitting = *collider->fitting;
         if (ownersChanged || fitting.stale || fitting.seenVersion != collider->object().transformVersion())
@@ -140,13 +140,17 @@ void World3D::catchUp() {
     }
 }
 
+void World3D::makeSolver() {
+    if (!solver) solver = std::make_unique<Solver3D>([this](auto& a, auto& b) { return canMeet(a, b); });
+}
+
 void World3D::fitSomeArrivals() {
     // A level's first body would otherwise wait for every collider of the level to be fitted at once.
     constexpr int fittedAStep = 32;
     int fitted = 0;
     for (Collider3D* collider : colliders) {
         if (!collider->fitting->stale) continue;
-        if (!solver) solver = std::make_unique<Solver3D>([this](auto& a, auto& b) { return canMeet(a, b); });
+        makeSolver();
         fit(*collider);
         if (++fitted == fittedAStep) return;
     }

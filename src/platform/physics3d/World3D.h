@@ -45,6 +45,7 @@ public:
 
 private:
     void followCode();
+    void makeSolver();
     void catchUp();
     /// While nothing moves: some of the colliders that came since, so that the first body to move finds
     /// the others ready.
