@@ -49,6 +49,7 @@ void GlyphAtlas::clear() {
     glyphs.clear();
     cursor = {};
     rowHeight = 0;
+    ++cleared;
 }
 
 }  // namespace ridgerun

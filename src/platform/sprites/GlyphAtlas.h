@@ -32,6 +32,8 @@ public:
     const Glyph* find(const Request& request);
     void clear();
     void bind() const { image.bind(); }
+    /// How many times it has been cleared: glyphs found in another were drawn from other pixels.
+    int clearings() const { return cleared; }
 
 private:
     const int side = display::height() <= 800 ? 1024 : 2048;
@@ -40,6 +42,7 @@ private:
     std::map<Request, Glyph> glyphs;
     glm::ivec2 cursor{0};
     int rowHeight = 0;
+    int cleared = 0;
 };
 
 }  // namespace ridgerun

@@ -1,10 +1,15 @@
 #include "platform/sprites/SpriteBatch.h"
 
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "platform/render/Display.h"
 #include "platform/render/pipeline/Gl.h"
+#include "platform/render/pipeline/Uploads.h"
 #include "platform/sprites/GlyphAtlas.h"
+#include "platform/sprites/KeptTiles.h"
 
 namespace ridgerun {
 namespace {
@@ -21,14 +26,17 @@ void main() {
     gl_Position = vec4(position, 0.0, 1.0);
 })";
 
-// A software rasteriser pays for every texture read, so plain shapes have a program without one.
+// A software rasteriser pays for every texture read, so plain shapes have a program without one. The kept
+// layer is premultiplied already.
 constexpr std::string_view fragmentShader = R"(
 in vec2 uv;
 in vec4 color;
 uniform sampler2D picture;
 out vec4 result;
 void main() {
-#ifdef TEXTURED
+#if defined(KEPT)
+    result = texture(picture, uv);
+#elif defined(TEXTURED)
     vec4 texel = texture(picture, uv, -0.5);
     result = color * vec4(texel.rgb * texel.a, texel.a);
 #else
@@ -45,18 +53,37 @@ int rasterSizeFor(float pixelsPerEm) {
     return static_cast<int>(std::exp2(step / stepsPerDoubling));
 }
 
-void clipTo(const std::optional<Rect>& clip) {
-    if (!clip) return glDisable(GL_SCISSOR_TEST);
-    const glm::ivec2 low{glm::round(clip->corner())};
-    const glm::ivec2 size = glm::ivec2{glm::round(clip->corner() + clip->size())} - low;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, size.x, size.y);
+using Area = KeptTiles::Area;
+
+Area areaOf(Rect rect) {
+    return {glm::ivec2{glm::round(rect.corner())}, glm::ivec2{glm::round(rect.corner() + rect.size())}};
 }
 
-GLuint makeClampingSampler() {
+Rect rectOf(Area area) {
+    const Vec2 size{area.high - area.low};
+    return {static_cast<float>(area.low.x), static_cast<float>(area.low.y), size.x, size.y};
+}
+
+/// Drawing is cut to the clip, if any, and to the area `within`, if any.
+std::optional<Area> scissorFor(const std::optional<Rect>& clip, const std::optional<Area>& within) {
+    if (!clip) return within;
+    const Area clipped = areaOf(*clip);
+    if (!within) return clipped;
+    return Area{glm::max(clipped.low, within->low), glm::min(clipped.high, within->high)};
+}
+
+void scissorTo(const std::optional<Area>& area) {
+    if (!area) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 size = glm::max(area->high - area->low, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->low.x, area->low.y, size.x, size.y);
+}
+
+GLuint makeSampler(GLint minifying, GLint magnifying) {
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minifying);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magnifying);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return sampler;
@@ -65,21 +92,74 @@ GLuint makeClampingSampler() {
 }  // namespace
 
 struct SpriteBatch::Device {
+    static constexpr std::initializer_list<gl::Attribute> fields{
+        {2, GL_FLOAT, offsetof(Vertex, position)},
+        {2, GL_FLOAT, offsetof(Vertex, uv)},
+        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}};
+
     gl::Program plain{vertexShader, fragmentShader};
     gl::Program textured{vertexShader, fragmentShader, "#define TEXTURED\n"};
-    gl::Triangles triangles{sizeof(Vertex),
-                            {{2, GL_FLOAT, offsetof(Vertex, position)},
-                             {2, GL_FLOAT, offsetof(Vertex, uv)},
-                             {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}};
-    GLuint clamping = makeClampingSampler();
+    gl::Program kept{vertexShader, fragmentShader, "#define KEPT\n"};
+    gl::Triangles triangles{sizeof(Vertex), fields};
+    gl::Triangles changes{sizeof(Vertex), fields};  ///< The triangles that reach what changed.
+    gl::Triangles keptTiles{sizeof(Vertex), fields};
+    GLuint clamping = makeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
+    GLuint pixelForPixel = makeSampler(GL_NEAREST, GL_NEAREST);
     GlyphAtlas atlas;
+
+    /// Where the processor fills pixels, filling is most of a frame, and the flat shapes over the 3D scene
+    /// seldom change: they are kept on a picture of their own, which is laid over the scene, and only the
+    /// tiles of it whose shapes changed are drawn again.
+    std::unique_ptr<gl::Target> layer;
+    KeptTiles tiles;
 
     void prepare(const Run& run) const {
         (run.texture || run.glyphs ? textured : plain).use();
         if (run.texture) gl::bind(*run.texture);
         if (run.glyphs) atlas.bind();
         glBindSampler(0, run.texture ? clamping : 0);
-        clipTo(run.clip);
+    }
+
+    /// Tells apart what two runs draw with.
+    std::uint64_t looksOf(const Run& run) {
+        std::uint64_t looks = run.texture ? uploads::imageOf(*run.texture).serial() : 0;
+        looks = KeptTiles::mix(looks, run.glyphs ? static_cast<std::uint64_t>(atlas.clearings()) + 1 : 0);
+        if (run.clip) {
+            const Area clip = areaOf(*run.clip);
+            looks = KeptTiles::mix(looks, std::bit_cast<std::uint64_t>(clip.low));
+            looks = KeptTiles::mix(looks, std::bit_cast<std::uint64_t>(clip.high));
+        }
+        return looks;
+    }
+
+    void fitLayer() {
+        const glm::ivec2 size{display::size()};
+        if (!layer || layer->width != size.x || layer->height != size.y)
+            layer = std::make_unique<gl::Target>(size.x, size.y, 1, true);
+    }
+
+    /// Lays the tiles that anything touched on the screen, each pixel as it is kept.
+    void showLayer() {
+        std::vector<Vertex> corners;
+        std::vector<std::uint32_t> order;
+        const Vec2 size{display::size()};
+        const std::vector<Area> touched = tiles.touched();
+        if (touched.empty()) return;
+        for (const Area& area : touched) {
+            const auto first = static_cast<std::uint32_t>(corners.size());
+            for (const glm::ivec2 corner : {area.low, glm::ivec2{area.high.x, area.low.y}, area.high,
+                                            glm::ivec2{area.low.x, area.high.y}}) {
+                const Vec2 share = Vec2{corner} / size;
+                corners.push_back({share * 2.0f - 1.0f, share, {255, 255, 255, 255}});
+            }
+            order.insert(order.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        keptTiles.upload(std::as_bytes(std::span{corners}), order, GL_STREAM_DRAW);
+        kept.use();
+        layer->image.bind();
+        glBindSampler(0, pixelForPixel);
+        glDisable(GL_SCISSOR_TEST);
+        keptTiles.draw();
     }
 };
 
@@ -142,16 +222,24 @@ bool SpriteBatch::shows(Rect rect) const {
 
 void SpriteBatch::flush() {
     if (runs.empty()) return;
+    const bool keeps = display::drawsInSoftware();
+    // Plain shapes under all the rest, such as shades over the scene, are one blend a pixel: they are filled
+    // again each frame, so that the layer lies only where there is more.
+    const std::size_t beneath = keeps ? plainRunsFirst() : runs.size();
+    if (beneath < runs.size()) noteTiles(beneath);
     const Vec2 halfScreen = display::size() / 2.0f;
     for (Vertex& vertex : vertices) vertex.position = vertex.position / halfScreen - 1.0f;
-    device().triangles.upload(std::as_bytes(std::span{vertices}), indices, GL_STREAM_DRAW);
+    Device& gpu = device();
+    gpu.triangles.upload(std::as_bytes(std::span{vertices}), indices, GL_STREAM_DRAW);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const std::size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : indices.size();
-        device().prepare(runs[i]);
-        device().triangles.draw(runs[i].firstIndex, end - runs[i].firstIndex);
+    for (std::size_t run = 0; run < beneath; ++run)
+        drawRun(runs[run], gpu.triangles, runs[run].firstIndex, endOf(run), std::nullopt);
+    if (beneath < runs.size()) {
+        gpu.fitLayer();
+        redrawChanged(beneath);
+        gpu.showLayer();
     }
     glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -160,6 +248,91 @@ void SpriteBatch::flush() {
     vertices.clear();
     indices.clear();
     runs.clear();
+    triangleBounds.clear();
+}
+
+std::size_t SpriteBatch::endOf(std::size_t run) const {
+    return run + 1 < runs.size() ? runs[run + 1].firstIndex : indices.size();
+}
+
+std::size_t SpriteBatch::plainRunsFirst() const {
+    const auto plain = std::ranges::find_if(runs, [](const Run& run) { return run.texture || run.glyphs; });
+    return static_cast<std::size_t>(plain - runs.begin());
+}
+
+void SpriteBatch::noteTiles(std::size_t firstRun) {
+    Device& gpu = device();
+    gpu.tiles.begin(glm::ivec2{display::size()});
+    triangleBounds.assign(indices.size() / 3, Rect{});
+    for (std::size_t run = firstRun; run < runs.size(); ++run) {
+        const std::uint64_t looks = gpu.looksOf(runs[run]);
+        for (std::size_t index = runs[run].firstIndex; index + 2 < endOf(run); index += 3) {
+            Vec2 low{std::numeric_limits<float>::max()};
+            Vec2 high{std::numeric_limits<float>::lowest()};
+            std::uint64_t shape = looks;
+            for (std::size_t corner = index; corner < index + 3; ++corner) {
+                const Vertex& vertex = vertices[indices[corner]];
+                low = glm::min(low, vertex.position);
+                high = glm::max(high, vertex.position);
+                for (const std::uint32_t word : std::bit_cast<std::array<std::uint32_t, 5>>(vertex))
+                    shape = KeptTiles::mix(shape, word);
+            }
+            Rect& bounds = triangleBounds[index / 3];
+            bounds = {low.x, low.y, high.x - low.x, high.y - low.y};
+            if (runs[run].clip) bounds = overlap(bounds, *runs[run].clip);
+            if (bounds.width > 0 && bounds.height > 0) gpu.tiles.add(bounds, shape);
+        }
+    }
+}
+
+void SpriteBatch::redrawChanged(std::size_t firstRun) const {
+    Device& gpu = device();
+    const std::vector<Area> changed = gpu.tiles.changed();
+    if (changed.empty()) return;
+
+    // Only the triangles that reach a changed area are sent, so that the rasteriser sets up no others.
+    struct Piece {
+        std::size_t run;
+        Area within;
+        std::size_t first, end;
+    };
+    std::vector<Piece> pieces;
+    std::vector<std::uint32_t> reaching;
+    for (const Area& area : changed) {
+        const Rect reach = grown(rectOf(area), Vec2{1});
+        for (std::size_t run = firstRun; run < runs.size(); ++run) {
+            const std::size_t first = reaching.size();
+            for (std::size_t index = runs[run].firstIndex; index + 2 < endOf(run); index += 3) {
+                const Rect seen = overlap(triangleBounds[index / 3], reach);
+                if (seen.width > 0 && seen.height > 0)
+                    reaching.insert(reaching.end(), indices.begin() + static_cast<std::ptrdiff_t>(index),
+                                    indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
+            }
+            if (reaching.size() > first) pieces.push_back({run, area, first, reaching.size()});
+        }
+    }
+    gpu.changes.upload(std::as_bytes(std::span{vertices}), reaching, GL_STREAM_DRAW);
+
+    gpu.layer->bind();
+    glClearColor(0, 0, 0, 0);
+    auto piece = pieces.begin();
+    for (const Area& area : changed) {
+        scissorTo(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (; piece != pieces.end() && piece->within == area; ++piece)
+            drawRun(runs[piece->run], gpu.changes, piece->first, piece->end, area);
+    }
+    gpu.tiles.keep(changed);
+    display::bindScreen();
+}
+
+void SpriteBatch::drawRun(const Run& run, const gl::Triangles& triangles, std::size_t first, std::size_t end,
+                          const std::optional<Area>& within) const {
+    const std::optional<Area> scissor = scissorFor(run.clip, within);
+    if (scissor && scissor->isEmpty()) return;
+    device().prepare(run);
+    scissorTo(scissor);
+    triangles.draw(first, end - first);
 }
 
 }  // namespace ridgerun

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "platform/sprites/Affine.h"
+#include "platform/sprites/KeptTiles.h"
 
 namespace ridgerun {
 
 class Font;
 class Texture;
+namespace gl {
+class Triangles;
+}
 
 /// Collects flat shapes in drawing order and sends them to the screen in as few draws as that allows.
 /// Make one only while a frame is being drawn; the textures must last until `flush`.
@@ -64,10 +68,22 @@ private:
 
     void add(std::span<const Corner> corners, const Texture* texture, bool glyphs);
     Vertex vertexOf(const Corner& corner) const;
+    /// The index after the last of a run's.
+    std::size_t endOf(std::size_t run) const;
+    /// How many runs at the start have no picture.
+    std::size_t plainRunsFirst() const;
+    /// Tells the kept tiles what each triangle from that run on is and where; positions are still in pixels.
+    void noteTiles(std::size_t firstRun);
+    /// Draws the tiles that changed again on the kept layer, with the runs from that one on.
+    void redrawChanged(std::size_t firstRun) const;
+    /// The indices from `first` up to `end` of `triangles`, only within that area if there is one.
+    void drawRun(const Run& run, const gl::Triangles& triangles, std::size_t first, std::size_t end,
+                 const std::optional<KeptTiles::Area>& within) const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
+    std::vector<Rect> triangleBounds;  ///< In pixels and within the clip, where tiles are kept.
 };
 
 }  // namespace ridgerun

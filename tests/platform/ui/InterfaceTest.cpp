@@ -158,6 +158,27 @@ TEST_F(Interface, TextStaysRightWhenItsAtlasOverflows) {
     EXPECT_LT(shot.at(700, 360).r, 0.01f);
 }
 
+// The processor draws here, so the interface is kept from frame to frame and only what changed is drawn
+// again.
+TEST_F(Interface, WhatMovesLeavesNothingBehindAndWhatStaysIsStillThere) {
+    canvas(R"(<Panel color="#000000"/>
+        <object pos="-400 0"><Text text="I" size="300"/></object>
+        <object name="Box" pos="200 0" size="100"><Panel color="#ffffff"/></object>)");
+    const auto lit = [](const display::Screenshot& shot, int x, int y) { return shot.at(x, y).r > 0.99f; };
+    for (int frame = 0; frame < 2; ++frame) {
+        const display::Screenshot shot = picture();
+        EXPECT_TRUE(lit(shot, 240, 360) && lit(shot, 840, 360)) << frame;
+    }
+
+    object("Box").setLocalPosition({0, 200, 0});
+    const display::Screenshot moved = picture();
+    EXPECT_FALSE(lit(moved, 840, 360));
+    EXPECT_TRUE(lit(moved, 640, 560) && lit(moved, 240, 360));
+
+    component<Panel>("Box").color = colors::black;
+    EXPECT_LT(picture().at(640, 560).r, 0.01f);
+}
+
 TEST_F(Interface, ReportsAnUnknownIconOrFontWithItsLine) {
     canvas(R"(<Icon glyph="no_such_thing"/>)");
     expectFault("no icon \"no_such_thing\"");

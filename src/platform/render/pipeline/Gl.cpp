@@ -104,6 +104,8 @@ void Triangles::draw(std::size_t firstIndex, std::size_t count) const {
 }
 
 Image::Image(int width, int height, const void* rgba, bool repeats, bool mipmaps) {
+    static std::uint64_t made = 0;
+    number = ++made;
     glGenTextures(1, &id);
     bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -134,7 +136,7 @@ void Image::bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id);
 }
 
-Target::Target(int width, int height, int samples)
+Target::Target(int width, int height, int samples, bool flat)
     : width(width),
       height(height),
       samples(samples),
@@ -148,7 +150,7 @@ Target::Target(int width, int height, int samples)
         colourBuffer = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
     else
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.name(), 0);
-    depthBuffer = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
+    if (!flat) depthBuffer = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
 }
 

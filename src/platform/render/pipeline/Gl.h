@@ -82,20 +82,23 @@ public:
     void write(int x, int y, int width, int height, const void* pixels);
     void bind(int unit = 0) const;
     GLuint name() const { return id; }
+    /// Unlike names, never given to two pictures in one process.
+    std::uint64_t serial() const { return number; }
 
 private:
     GLuint id = 0;
+    std::uint64_t number;
     GLenum format = GL_RGBA;
 };
 
 /// Binds a texture, uploading it on first use. Its top row is at v = 0.
 void bind(const Texture& texture, int unit = 0);
 
-/// Something to draw into other than the window, with a depth buffer.
+/// Something to draw into other than the window, with a depth buffer unless it is `flat`.
 class Target {
 public:
     /// With more than one sample there is no `image`; `copyTo` resolves it.
-    Target(int width, int height, int samples = 1);
+    Target(int width, int height, int samples = 1, bool flat = false);
     ~Target();
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;

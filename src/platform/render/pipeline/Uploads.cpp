@@ -50,7 +50,7 @@ const gl::Target& uploads::targetOf(const RenderTexture& texture) {
     return keptIn<gl::Target>(texture.uploaded, sideOf(texture), sideOf(texture));
 }
 
-void gl::bind(const Texture& texture, int unit) {
+const gl::Image& uploads::imageOf(const Texture& texture) {
     constexpr bool repeats = true;
     constexpr bool mipmaps = true;
     if (!texture.uploaded.data) {
@@ -59,7 +59,9 @@ void gl::bind(const Texture& texture, int unit) {
                           mipmaps);
         texture.dropPixels();
     }
-    static_cast<const gl::Image*>(texture.uploaded.data.get())->bind(unit);
+    return *static_cast<const gl::Image*>(texture.uploaded.data.get());
 }
+
+void gl::bind(const Texture& texture, int unit) { uploads::imageOf(texture).bind(unit); }
 
 }  // namespace ridgerun
