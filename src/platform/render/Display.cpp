@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/PerLaunch.h"
@@ -41,6 +42,7 @@ struct Device {
     bool software = false;
     std::unique_ptr<gl::Target> canvas;  ///< Null while frames go straight to the window.
     std::unique_ptr<gl::Target> flat;    ///< The canvas with one sample to a pixel.
+    bool uncleared = false;              ///< Since the frame began.
 };
 Device& device = *new Device;
 
@@ -136,17 +138,23 @@ float aspect() { return size().x / size().y; }
 void beginFrame() {
     if (!device.window) openOffscreenDevice();
     fitCanvas();
-    bindScreen();
+    // Cleared when it is first drawn on: a software rasteriser that is given a clear and then a picture to
+    // draw into a texture first fills the whole screen with the clear, and later reads it back.
+    device.uncleared = true;
+}
+
+void bindScreen() {
+    if (device.canvas) {
+        device.canvas->bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width(), height());
+    }
+    if (!std::exchange(device.uncleared, false)) return;
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void bindScreen() {
-    if (device.canvas) return device.canvas->bind();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width(), height());
 }
 
 std::chrono::nanoseconds refreshInterval() {

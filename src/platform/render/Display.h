@@ -30,10 +30,10 @@ int width();
 int height();
 float aspect();
 
-/// Makes the screen the drawing target, all of it, and clears it.
+/// Begins a frame on a screen that is cleared when it is first bound.
 void beginFrame();
 
-/// Makes the screen the target again after drawing into a texture.
+/// Makes the screen the drawing target, all of it, as it must be before anything is drawn on it.
 void bindScreen();
 
 /// Shows the frame. With no window, waits until it is drawn.

@@ -79,20 +79,28 @@ std::vector<KeptTiles::Area> KeptTiles::changed() const {
     return {all};
 }
 
-void KeptTiles::keep(std::span<const Area> drawn) {
-    for (const Area& area : drawn) {
-        for (int row = area.low.y / side; row * side < area.high.y; ++row) {
-            for (int column = area.low.x / side; column * side < area.high.x; ++column) {
-                Tile& tile = at(column, row);
-                tile.kept = tile.shapes;
-                tile.known = true;
-            }
-        }
+template <class Visit>
+void KeptTiles::forEachTileIn(const Area& area, Visit visit) const {
+    for (int row = area.low.y / side; row * side < area.high.y; ++row) {
+        for (int column = area.low.x / side; column * side < area.high.x; ++column)
+            visit(static_cast<std::size_t>(row) * columns + column);
     }
 }
 
-std::vector<KeptTiles::Area> KeptTiles::touched() const {
-    return areasWhere([](const Tile& tile) { return tile.touched; });
+void KeptTiles::keep(std::span<const Area> drawn) {
+    for (const Area& area : drawn) {
+        forEachTileIn(area, [&](std::size_t index) {
+            tiles[index].kept = tiles[index].shapes;
+            tiles[index].known = true;
+        });
+    }
+}
+
+std::vector<KeptTiles::Area> KeptTiles::touched(std::span<const Area> others) const {
+    std::vector<bool> left(tiles.size());
+    for (std::size_t index = 0; index < tiles.size(); ++index) left[index] = tiles[index].touched;
+    for (const Area& area : others) forEachTileIn(area, [&](std::size_t index) { left[index] = false; });
+    return areasWhere([&](const Tile& tile) { return static_cast<bool>(left[&tile - tiles.data()]); });
 }
 
 }  // namespace ridgerun

@@ -38,8 +38,8 @@ public:
     std::vector<Area> changed() const;
     /// From now on, the tiles within `drawn` hold what this frame gave them.
     void keep(std::span<const Area> drawn);
-    /// The tiles that this frame's shapes touch, in areas that do not overlap.
-    std::vector<Area> touched() const;
+    /// The tiles that this frame's shapes touch, but for those within `others`, in areas that do not overlap.
+    std::vector<Area> touched(std::span<const Area> others = {}) const;
 
 private:
     struct Tile {
@@ -51,6 +51,9 @@ private:
 
     template <class Test>
     std::vector<Area> areasWhere(Test test) const;
+    /// Gives the index of each tile in the area.
+    template <class Visit>
+    void forEachTileIn(const Area& area, Visit visit) const;
     Tile& at(int column, int row) { return tiles[static_cast<std::size_t>(row) * columns + column]; }
     const Tile& at(int column, int row) const {
         return tiles[static_cast<std::size_t>(row) * columns + column];

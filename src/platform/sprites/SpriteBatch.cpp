@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/render/Display.h"
+#include "platform/render/Texture.h"
 #include "platform/render/pipeline/Gl.h"
 #include "platform/render/pipeline/Uploads.h"
 #include "platform/sprites/GlyphAtlas.h"
@@ -101,7 +102,7 @@ struct SpriteBatch::Device {
     gl::Program textured{vertexShader, fragmentShader, "#define TEXTURED\n"};
     gl::Program kept{vertexShader, fragmentShader, "#define KEPT\n"};
     gl::Triangles triangles{sizeof(Vertex), fields};
-    gl::Triangles changes{sizeof(Vertex), fields};  ///< The triangles that reach what changed.
+    gl::Triangles changedTriangles{sizeof(Vertex), fields};  ///< Those that reach what changed.
     gl::Triangles keptTiles{sizeof(Vertex), fields};
     GLuint clamping = makeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
     GLuint pixelForPixel = makeSampler(GL_NEAREST, GL_NEAREST);
@@ -113,11 +114,56 @@ struct SpriteBatch::Device {
     std::unique_ptr<gl::Target> layer;
     KeptTiles tiles;
 
-    void prepare(const Run& run) const {
-        (run.texture || run.glyphs ? textured : plain).use();
-        if (run.texture) gl::bind(*run.texture);
-        if (run.glyphs) atlas.bind();
-        glBindSampler(0, run.texture ? clamping : 0);
+    /// What changed in the last flush. It was drawn straight on the screen, and is drawn on the layer once
+    /// that keeps nothing waiting: switching to the layer in the middle of a frame would make the rasteriser
+    /// finish the scene under the interface first and then take it up again.
+    struct Changed {
+        std::vector<Area> areas;
+        std::vector<std::vector<Change>> changes;  ///< For each area.
+        int atlasClearings = 0;
+        glm::ivec2 size{0};
+    } changed;
+
+    void prepare(const gl::Image* picture, bool glyphs) const {
+        (picture || glyphs ? textured : plain).use();
+        if (picture) picture->bind();
+        if (glyphs) atlas.bind();
+        glBindSampler(0, picture ? clamping : 0);
+    }
+
+    void draw(const Change& change, const gl::Triangles& from) const {
+        if (change.scissor && change.scissor->isEmpty()) return;
+        prepare(change.picture.get(), change.glyphs);
+        scissorTo(change.scissor);
+        from.draw(change.first, change.end - change.first);
+    }
+
+    void drawChanged() const {
+        for (const std::vector<Change>& changes : changed.changes) {
+            for (const Change& change : changes) draw(change, changedTriangles);
+        }
+    }
+
+    /// Puts on the layer what the last flush changed, unless the glyphs or the screen are not as they were.
+    void catchUp() {
+        if (changed.areas.empty()) return;
+        if (changed.atlasClearings == atlas.clearings() && changed.size == glm::ivec2{display::size()}) {
+            layer->bind();
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glClearColor(0, 0, 0, 0);
+            for (std::size_t area = 0; area < changed.areas.size(); ++area) {
+                scissorTo(changed.areas[area]);
+                glClear(GL_COLOR_BUFFER_BIT);
+                for (const Change& change : changed.changes[area]) draw(change, changedTriangles);
+            }
+            tiles.keep(changed.areas);
+            glBindSampler(0, 0);
+            glDisable(GL_SCISSOR_TEST);
+            glDisable(GL_BLEND);
+            display::bindScreen();
+        }
+        changed = {};
     }
 
     /// Tells apart what two runs draw with.
@@ -138,12 +184,13 @@ struct SpriteBatch::Device {
             layer = std::make_unique<gl::Target>(size.x, size.y, 1, true);
     }
 
-    /// Lays the tiles that anything touched on the screen, each pixel as it is kept.
+    /// Lays the tiles that anything touched on the screen, each pixel as it is kept, but for those that
+    /// changed.
     void showLayer() {
         std::vector<Vertex> corners;
         std::vector<std::uint32_t> order;
         const Vec2 size{display::size()};
-        const std::vector<Area> touched = tiles.touched();
+        const std::vector<Area> touched = tiles.touched(changed.areas);
         if (touched.empty()) return;
         for (const Area& area : touched) {
             const auto first = static_cast<std::uint32_t>(corners.size());
@@ -222,6 +269,9 @@ bool SpriteBatch::shows(Rect rect) const {
 
 void SpriteBatch::flush() {
     if (runs.empty()) return;
+    Device& gpu = device();
+    gpu.catchUp();
+    display::bindScreen();
     const bool keeps = display::drawsInSoftware();
     // Plain shapes under all the rest, such as shades over the scene, are one blend a pixel: they are filled
     // again each frame, so that the layer lies only where there is more.
@@ -229,17 +279,17 @@ void SpriteBatch::flush() {
     if (beneath < runs.size()) noteTiles(beneath);
     const Vec2 halfScreen = display::size() / 2.0f;
     for (Vertex& vertex : vertices) vertex.position = vertex.position / halfScreen - 1.0f;
-    Device& gpu = device();
     gpu.triangles.upload(std::as_bytes(std::span{vertices}), indices, GL_STREAM_DRAW);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (std::size_t run = 0; run < beneath; ++run)
-        drawRun(runs[run], gpu.triangles, runs[run].firstIndex, endOf(run), std::nullopt);
+        gpu.draw(changeOf(run, std::nullopt, runs[run].firstIndex, endOf(run)), gpu.triangles);
     if (beneath < runs.size()) {
         gpu.fitLayer();
-        redrawChanged(beneath);
+        noteChanged(beneath);
         gpu.showLayer();
+        gpu.drawChanged();
     }
     glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -285,21 +335,21 @@ void SpriteBatch::noteTiles(std::size_t firstRun) {
     }
 }
 
-void SpriteBatch::redrawChanged(std::size_t firstRun) const {
+void SpriteBatch::keepWhatWasShown() { device().catchUp(); }
+
+void SpriteBatch::noteChanged(std::size_t firstRun) const {
     Device& gpu = device();
-    const std::vector<Area> changed = gpu.tiles.changed();
-    if (changed.empty()) return;
+    Device::Changed& changed = gpu.changed;
+    changed = {.areas = gpu.tiles.changed(),
+               .changes = {},
+               .atlasClearings = gpu.atlas.clearings(),
+               .size = glm::ivec2{display::size()}};
 
     // Only the triangles that reach a changed area are sent, so that the rasteriser sets up no others.
-    struct Piece {
-        std::size_t run;
-        Area within;
-        std::size_t first, end;
-    };
-    std::vector<Piece> pieces;
     std::vector<std::uint32_t> reaching;
-    for (const Area& area : changed) {
+    for (const Area& area : changed.areas) {
         const Rect reach = grown(rectOf(area), Vec2{1});
+        std::vector<Change>& changes = changed.changes.emplace_back();
         for (std::size_t run = firstRun; run < runs.size(); ++run) {
             const std::size_t first = reaching.size();
             for (std::size_t index = runs[run].firstIndex; index + 2 < endOf(run); index += 3) {
@@ -308,31 +358,18 @@ void SpriteBatch::redrawChanged(std::size_t firstRun) const {
                     reaching.insert(reaching.end(), indices.begin() + static_cast<std::ptrdiff_t>(index),
                                     indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
             }
-            if (reaching.size() > first) pieces.push_back({run, area, first, reaching.size()});
+            if (reaching.size() > first) changes.push_back(changeOf(run, area, first, reaching.size()));
         }
     }
-    gpu.changes.upload(std::as_bytes(std::span{vertices}), reaching, GL_STREAM_DRAW);
-
-    gpu.layer->bind();
-    glClearColor(0, 0, 0, 0);
-    auto piece = pieces.begin();
-    for (const Area& area : changed) {
-        scissorTo(area);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (; piece != pieces.end() && piece->within == area; ++piece)
-            drawRun(runs[piece->run], gpu.changes, piece->first, piece->end, area);
-    }
-    gpu.tiles.keep(changed);
-    display::bindScreen();
+    gpu.changedTriangles.upload(std::as_bytes(std::span{vertices}), reaching, GL_STREAM_DRAW);
 }
 
-void SpriteBatch::drawRun(const Run& run, const gl::Triangles& triangles, std::size_t first, std::size_t end,
-                          const std::optional<Area>& within) const {
-    const std::optional<Area> scissor = scissorFor(run.clip, within);
-    if (scissor && scissor->isEmpty()) return;
-    device().prepare(run);
-    scissorTo(scissor);
-    triangles.draw(first, end - first);
+SpriteBatch::Change SpriteBatch::changeOf(std::size_t run, const std::optional<Area>& within,
+                                          std::size_t first, std::size_t end) const {
+    const Texture* texture = runs[run].texture;
+    std::shared_ptr<const gl::Image> picture;
+    if (texture) picture = {texture->uploaded.data, &uploads::imageOf(*texture)};
+    return {std::move(picture), runs[run].glyphs, scissorFor(runs[run].clip, within), first, end};
 }
 
 }  // namespace ridgerun

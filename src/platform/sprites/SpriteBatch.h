@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,8 +15,9 @@ namespace ridgerun {
 class Font;
 class Texture;
 namespace gl {
+class Image;
 class Triangles;
-}
+}  // namespace gl
 
 /// Collects flat shapes in drawing order and sends them to the screen in as few draws as that allows.
 /// Make one only while a frame is being drawn; the textures must last until `flush`.
@@ -45,6 +47,9 @@ public:
     bool shows(Rect rect) const;
 
     void flush();
+    /// Where the interface is kept on a layer, brings it up to what was last flushed. Call it once the frame
+    /// has been shown; otherwise the next flush does it.
+    static void keepWhatWasShown();
 
     Pen pen;
 
@@ -63,6 +68,15 @@ private:
         std::size_t firstIndex = 0;
     };
 
+    /// Some of a run's triangles, as they are drawn.
+    struct Change {
+        std::shared_ptr<const gl::Image> picture;  ///< Lives as long as this, unlike the texture.
+        bool glyphs = false;
+        std::optional<KeptTiles::Area> scissor;
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+
     struct Device;
     static Device& device();
 
@@ -74,11 +88,12 @@ private:
     std::size_t plainRunsFirst() const;
     /// Tells the kept tiles what each triangle from that run on is and where; positions are still in pixels.
     void noteTiles(std::size_t firstRun);
-    /// Draws the tiles that changed again on the kept layer, with the runs from that one on.
-    void redrawChanged(std::size_t firstRun) const;
-    /// The indices from `first` up to `end` of `triangles`, only within that area if there is one.
-    void drawRun(const Run& run, const gl::Triangles& triangles, std::size_t first, std::size_t end,
-                 const std::optional<KeptTiles::Area>& within) const;
+    /// Finds what changed since the layer was last brought up to date, and the triangles of the runs from
+    /// that one on that reach it.
+    void noteChanged(std::size_t firstRun) const;
+    /// How to draw a run's indices from `first` up to `end`, only within that area if there is one.
+    Change changeOf(std::size_t run, const std::optional<KeptTiles::Area>& within, std::size_t first,
+                    std::size_t end) const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
