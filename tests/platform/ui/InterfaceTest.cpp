@@ -2,6 +2,7 @@
 #include "platform/input/Controls.h"
 #include "platform/input/Events.h"
 #include "platform/render/Display.h"
+#include "platform/sprites/SpriteBatch.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
@@ -165,9 +166,11 @@ TEST_F(Interface, WhatMovesLeavesNothingBehindAndWhatStaysIsStillThere) {
         <object pos="-400 0"><Text text="I" size="300"/></object>
         <object name="Box" pos="200 0" size="100"><Panel color="#ffffff"/></object>)");
     const auto lit = [](const display::Screenshot& shot, int x, int y) { return shot.at(x, y).r > 0.99f; };
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         const display::Screenshot shot = picture();
         EXPECT_TRUE(lit(shot, 240, 360) && lit(shot, 840, 360)) << frame;
+        // What changed goes on the layer once the frame is shown, or else when the next is drawn.
+        if (frame == 0) SpriteBatch::keepWhatWasShown();
     }
 
     object("Box").setLocalPosition({0, 200, 0});
