@@ -29,6 +29,11 @@ std::shared_ptr<Model> Model::built(const std::string& recipe, const std::functi
     return builtAlike->get(recipe, [&] {
         const auto model = std::make_shared<Model>();
         build(*model);
+        // Built by appending, its arrays may hold up to twice what they need, for as long as it is kept.
+        for (Part& part : model->parts) {
+            part.mesh.vertices.shrink_to_fit();
+            part.mesh.indices.shrink_to_fit();
+        }
         return model;
     });
 }
