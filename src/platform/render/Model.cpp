@@ -29,11 +29,7 @@ std::shared_ptr<Model> Model::built(const std::string& recipe, const std::functi
     return builtAlike->get(recipe, [&] {
         const auto model = std::make_shared<Model>();
         build(*model);
-        // Built by appending, its arrays may hold up to twice what they need, for as long as it is kept.
-        for (Part& part : model->parts) {
-            part.mesh.vertices.shrink_to_fit();
-            part.mesh.indices.shrink_to_fit();
-        }
+        model->trim();
         return model;
     });
 }
@@ -46,6 +42,13 @@ Mesh& Model::meshOf(const std::shared_ptr<Material>& material) {
 
 void Model::append(const Model& other, const Mat4& matrix) {
     for (const Part& part : other.parts) meshOf(part.material).append(part.mesh, matrix);
+}
+
+void Model::trim() {
+    for (Part& part : parts) {
+        part.mesh.vertices.shrink_to_fit();
+        part.mesh.indices.shrink_to_fit();
+    }
 }
 
 Bounds Model::bounds() const {
