@@ -125,8 +125,10 @@ double Screen::framesUntilLine(Program& program) {
 
 Program::Program(const Screen& screen, const std::vector<std::string>& command,
                  std::map<std::string, std::string> environment, const std::string& input) {
+    // Closed on exec, so that the child holds no end of its own input open and reads to the script's end.
     int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw Fault{"cannot start {}", command.front()};
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+        throw Fault{"cannot start {}", command.front()};
     environment["DISPLAY"] = screen.name();
     process = launch(command, environment, toChild[0], fromChild[1]);
     close(toChild[0]);

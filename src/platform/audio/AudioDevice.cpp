@@ -11,11 +11,17 @@ namespace {
 
 constexpr float longestKeptSeconds = 10;
 
+// No effects are used, and each of the device's voices would keep filters for their sends.
 // clang-format off
+constexpr ALCint speakersFormat[] = {
+    ALC_MAX_AUXILIARY_SENDS, 0,
+    0,
+};
 constexpr ALCint loopbackFormat[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
     ALC_FREQUENCY, AudioClip::sampleRate,
+    ALC_MAX_AUXILIARY_SENDS, 0,
     0,
 };
 // clang-format on
@@ -32,7 +38,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(Output output) {
     const bool loopback = output == Output::loopback;
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : nullptr);
+    ALCcontext* context = alcCreateContext(device, loopback ? loopbackFormat : speakersFormat);
     if (!context) {
         alcCloseDevice(device);
         return nullptr;

@@ -29,6 +29,7 @@ std::shared_ptr<Model> Model::built(const std::string& recipe, const std::functi
     return builtAlike->get(recipe, [&] {
         const auto model = std::make_shared<Model>();
         build(*model);
+        model->trim();
         return model;
     });
 }
@@ -41,6 +42,13 @@ Mesh& Model::meshOf(const std::shared_ptr<Material>& material) {
 
 void Model::append(const Model& other, const Mat4& matrix) {
     for (const Part& part : other.parts) meshOf(part.material).append(part.mesh, matrix);
+}
+
+void Model::trim() {
+    for (Part& part : parts) {
+        part.mesh.vertices.shrink_to_fit();
+        part.mesh.indices.shrink_to_fit();
+    }
 }
 
 Bounds Model::bounds() const {

@@ -41,6 +41,8 @@ struct Model {
     Mesh& meshOf(const std::shared_ptr<Material>& material);
     /// Merges `other` in, material by material. Its bones are not taken over.
     void append(const Model& other, const Mat4& matrix = Mat4{1});
+    /// Gives back the spare room that appending leaves in the arrays, for a model that is done.
+    void trim();
 
     /// Measured on each call.
     Bounds bounds() const;

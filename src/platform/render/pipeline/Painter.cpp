@@ -128,6 +128,9 @@ void Painter::send(const Mesh& mesh, const Material& material, const Mat4& pose,
     const float gloss = features & feature::glossy ? material.gloss : 0;
     gl::set(program.emissionAndGloss, Vec4(material.emission.rgb(), gloss));
     gl::set(program.lampCount, features & feature::lamps ? static_cast<int>(lighting.lamps.size()) : 0);
+    const auto weightOf = [&](unsigned feature) { return features & feature ? 1.0f : 0.0f; };
+    gl::set(program.shading,
+            Vec3(weightOf(feature::lit), weightOf(feature::hazy), weightOf(feature::additive)));
     gl::set(program.tilingAndOffset, Vec4(material.tiling, material.offset));
     if (features & feature::water) gl::set(program.waterSettings, waterSettingsOf(material));
 

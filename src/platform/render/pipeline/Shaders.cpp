@@ -14,7 +14,8 @@ constexpr std::array featureNames{"LIT",    "GLOSSY",   "LAMPS", "HAZY",   "TEXT
                                   "CUTOUT", "ADDITIVE", "WATER", "MIRROR", "SKY"};
 
 /// The features that uniforms carry, so that they share a program with those that lack them.
-constexpr unsigned carriedByUniforms = feature::glossy | feature::lamps;
+constexpr unsigned carriedByUniforms =
+    feature::glossy | feature::lamps | feature::lit | feature::hazy | feature::additive;
 
 constexpr std::string_view vertexSource = R"glsl(
 layout(location = 0) in vec3 position;
@@ -28,6 +29,7 @@ uniform vec3 eye, towardsSun, sun, nearLight, ambientSky, ambientGround;
 uniform vec4 lampPlaces[MAX_LAMPS];  // xyz, and one over the range
 uniform vec3 lampColors[MAX_LAMPS];
 uniform int lampCount;  // those that reach this thing
+uniform vec3 shading;  // lit, hazy and additive: 1 where the draw has the feature, else 0
 uniform vec3 horizon, glow, glowFrom;
 uniform vec4 haze;  // density, mist, the mist's floor, one over its height
 
@@ -72,25 +74,23 @@ void main() {
     vec4 base = color * tint;
     vec3 added = vec3(0.0);
 
-#if LIT
-    vec3 facing = normalize(mat3(normalMatrix) * normal);
-    float near = clamp(1.6 - away / 22.0, 0.0, 1.0) * (0.6 - 0.4 * dot(facing, sight));
-    base.rgb *= lightOn(point, facing) + nearLight * near + emissionAndGloss.rgb;
-    // Without gloss, this adds nothing.
-    float highlight = pow(max(dot(facing, normalize(towardsSun - sight)), 0.0), 20.0);
-    float rim = pow(1.0 - min(abs(dot(facing, sight)), 1.0), 3.0);
-    added = emissionAndGloss.a * (sun * highlight + horizon * rim * 0.3);
-#endif
+    if (shading.x > 0.5) {
+        vec3 facing = normalize(mat3(normalMatrix) * normal);
+        float near = clamp(1.6 - away / 22.0, 0.0, 1.0) * (0.6 - 0.4 * dot(facing, sight));
+        base.rgb *= lightOn(point, facing) + nearLight * near + emissionAndGloss.rgb;
+        // Without gloss, this adds nothing.
+        float highlight = pow(max(dot(facing, normalize(towardsSun - sight)), 0.0), 20.0);
+        float rim = pow(1.0 - min(abs(dot(facing, sight)), 1.0), 3.0);
+        added = emissionAndGloss.a * (sun * highlight + horizon * rim * 0.3);
+    }
 
     float clear = 1.0;
-#if HAZY
-    float mist = haze.y * exp2(-max(point.y - haze.z, 0.0) * haze.w);
-    clear = exp2(-max(away - 12.0, 0.0) * haze.x * (1.0 + mist));
-    added *= clear;
-#if !ADDITIVE
-    added += horizonTowards(sight) * (1.0 - clear);
-#endif
-#endif
+    if (shading.y > 0.5) {
+        float mist = haze.y * exp2(-max(point.y - haze.z, 0.0) * haze.w);
+        clear = exp2(-max(away - 12.0, 0.0) * haze.x * (1.0 + mist));
+        added *= clear;
+        if (shading.z < 0.5) added += horizonTowards(sight) * (1.0 - clear);
+    }
 
 #if WATER
     surface = base;

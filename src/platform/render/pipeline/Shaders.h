@@ -4,10 +4,11 @@
 
 namespace ridgerun {
 
-/// One shader draws every surface; these bits say what a draw needs, and most choose the pieces that are
-/// compiled in. Whatever can be worked out at the vertices is, because a software rasteriser pays dearly for
-/// each instruction per pixel. `glossy` and `lamps` are carried by uniforms instead: each program costs a
-/// software driver about half a megabyte, and those two would quadruple the lit ones.
+/// One shader draws every surface; these bits say what a draw needs, and those that change its pixels choose
+/// the pieces that are compiled in. Whatever can be worked out at the vertices is, because a software
+/// rasteriser pays dearly for each instruction per pixel. `glossy`, `lamps`, `lit`, `hazy` and `additive` are
+/// carried by uniforms instead, since they change only what the vertices pass on: each program costs a
+/// software driver more than a megabyte, and each of these would double the programs.
 namespace feature {
 enum : unsigned {
     lit = 1 << 0,
@@ -36,6 +37,7 @@ struct SurfaceProgram : gl::Program {
     const GLint tilingAndOffset = uniform("tilingAndOffset");
     const GLint waterSettings = uniform("waterSettings");
     const GLint lampCount = uniform("lampCount");
+    const GLint shading = uniform("shading");
 
     /// The pass whose view and lighting the other uniforms hold.
     unsigned long preparedFor = 0;

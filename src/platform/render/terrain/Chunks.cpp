@@ -28,6 +28,10 @@ void Chunks::add(const Mesh& mesh, const std::shared_ptr<Material>& material, co
     }
 }
 
+void Chunks::trim() {
+    for (auto& [index, slice] : slices) slice.trim();
+}
+
 void Chunks::submit(DrawList& list, const Mat4& pose) const {
     for (const auto& [index, slice] : slices) list.add(slice, pose);
 }

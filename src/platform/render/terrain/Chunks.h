@@ -16,6 +16,8 @@ public:
     /// Adds a mesh whole if it is short, else triangle by triangle.
     void add(const Mesh& mesh, const std::shared_ptr<Material>& material, const Mat4& matrix = Mat4{1});
 
+    /// Once all is added.
+    void trim();
     void submit(DrawList& list, const Mat4& pose) const;
 
 private:

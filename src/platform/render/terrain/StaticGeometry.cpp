@@ -23,6 +23,7 @@ void StaticGeometry::prepare() {
     if (chunks) return;
     chunks.emplace(std::max(chunkWidth, 1.f));
     merge(object(), glm::inverse(object().matrix()));
+    chunks->trim();
 }
 
 void StaticGeometry::submit(DrawList& list) { chunks->submit(list, render::drawnPose(object())); }
