@@ -19,6 +19,13 @@ bool smoothEdges(btManifoldPoint& point, const btCollisionObjectWrapper*, int, i
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo Solver3D::pools() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 Solver3D::Solver3D(Filter canMeet) : filter(std::move(canMeet)) {
     gContactAddedCallback = smoothEdges;
     dynamics.getPairCache()->setOverlapFilterCallback(this);

@@ -31,8 +31,12 @@ private:
 
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
 
+    /// The library's pools of contacts and pair algorithms, which it fills at once. Past them it allocates as
+    /// it goes, so smaller pools change nothing but the memory kept: its defaults hold 4 MB.
+    static btDefaultCollisionConstructionInfo pools();
+
     Filter filter;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
