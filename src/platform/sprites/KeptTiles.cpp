@@ -22,18 +22,23 @@ void KeptTiles::begin(glm::ivec2 pictureSize) {
     }
 }
 
+template <class Visit>
+void KeptTiles::forEachTileIn(const Area& area, Visit visit) const {
+    for (int row = area.low.y / side; row * side < area.high.y; ++row) {
+        for (int column = area.low.x / side; column * side < area.high.x; ++column)
+            visit(static_cast<std::size_t>(row) * columns + column);
+    }
+}
+
 void KeptTiles::add(Rect bounds, std::uint64_t shape) {
     // A pixel is drawn when its centre is inside, so a pixel more on each side is enough.
-    const glm::ivec2 low = glm::max(glm::ivec2{glm::floor(bounds.corner())} - 1, glm::ivec2{0});
-    const glm::ivec2 high = glm::min(glm::ivec2{glm::ceil(bounds.corner() + bounds.size())} + 1, size);
-    if (high.x <= low.x || high.y <= low.y) return;
-    for (int row = low.y / side; row <= (high.y - 1) / side; ++row) {
-        for (int column = low.x / side; column <= (high.x - 1) / side; ++column) {
-            Tile& tile = at(column, row);
-            tile.shapes = mix(tile.shapes, shape);
-            tile.touched = true;
-        }
-    }
+    const Area reach{glm::max(glm::ivec2{glm::floor(bounds.corner())} - 1, glm::ivec2{0}),
+                     glm::min(glm::ivec2{glm::ceil(bounds.corner() + bounds.size())} + 1, size)};
+    if (reach.isEmpty()) return;
+    forEachTileIn(reach, [&](std::size_t index) {
+        tiles[index].shapes = mix(tiles[index].shapes, shape);
+        tiles[index].touched = true;
+    });
 }
 
 template <class Test>
@@ -77,14 +82,6 @@ std::vector<KeptTiles::Area> KeptTiles::changed() const {
     Area all = areas.front();
     for (const Area& area : areas) all = {glm::min(all.low, area.low), glm::max(all.high, area.high)};
     return {all};
-}
-
-template <class Visit>
-void KeptTiles::forEachTileIn(const Area& area, Visit visit) const {
-    for (int row = area.low.y / side; row * side < area.high.y; ++row) {
-        for (int column = area.low.x / side; column * side < area.high.x; ++column)
-            visit(static_cast<std::size_t>(row) * columns + column);
-    }
 }
 
 void KeptTiles::keep(std::span<const Area> drawn) {

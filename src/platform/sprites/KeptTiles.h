@@ -54,7 +54,6 @@ private:
     /// Gives the index of each tile in the area.
     template <class Visit>
     void forEachTileIn(const Area& area, Visit visit) const;
-    Tile& at(int column, int row) { return tiles[static_cast<std::size_t>(row) * columns + column]; }
     const Tile& at(int column, int row) const {
         return tiles[static_cast<std::size_t>(row) * columns + column];
     }
