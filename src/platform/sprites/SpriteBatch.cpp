@@ -80,6 +80,21 @@ void scissorTo(const std::optional<Area>& area) {
     glScissor(area->low.x, area->low.y, size.x, size.y);
 }
 
+/// Premultiplied colours blended over what is there, for as long as it lives.
+struct Blending {
+    Blending() {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    ~Blending() {
+        glBindSampler(0, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+    Blending(const Blending&) = delete;
+    Blending& operator=(const Blending&) = delete;
+};
+
 GLuint makeSampler(GLint minifying, GLint magnifying) {
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
@@ -149,18 +164,16 @@ struct SpriteBatch::Device {
         if (changed.areas.empty()) return;
         if (changed.atlasClearings == atlas.clearings() && changed.size == glm::ivec2{display::size()}) {
             layer->bind();
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glClearColor(0, 0, 0, 0);
-            for (std::size_t area = 0; area < changed.areas.size(); ++area) {
-                scissorTo(changed.areas[area]);
-                glClear(GL_COLOR_BUFFER_BIT);
-                for (const Change& change : changed.changes[area]) draw(change, changedTriangles);
+            {
+                const Blending blending;
+                glClearColor(0, 0, 0, 0);
+                for (std::size_t area = 0; area < changed.areas.size(); ++area) {
+                    scissorTo(changed.areas[area]);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    for (const Change& change : changed.changes[area]) draw(change, changedTriangles);
+                }
             }
             tiles.keep(changed.areas);
-            glBindSampler(0, 0);
-            glDisable(GL_SCISSOR_TEST);
-            glDisable(GL_BLEND);
             display::bindScreen();
         }
         changed = {};
@@ -281,19 +294,17 @@ void SpriteBatch::flush() {
     for (Vertex& vertex : vertices) vertex.position = vertex.position / halfScreen - 1.0f;
     gpu.triangles.upload(std::as_bytes(std::span{vertices}), indices, GL_STREAM_DRAW);
 
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t run = 0; run < beneath; ++run)
-        gpu.draw(changeOf(run, std::nullopt, runs[run].firstIndex, endOf(run)), gpu.triangles);
-    if (beneath < runs.size()) {
-        gpu.fitLayer();
-        noteChanged(beneath);
-        gpu.showLayer();
-        gpu.drawChanged();
+    {
+        const Blending blending;
+        for (std::size_t run = 0; run < beneath; ++run)
+            gpu.draw(changeOf(run, std::nullopt, runs[run].firstIndex, endOf(run)), gpu.triangles);
+        if (beneath < runs.size()) {
+            gpu.fitLayer();
+            noteChanged(beneath);
+            gpu.showLayer();
+            gpu.drawChanged();
+        }
     }
-    glBindSampler(0, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
 
     vertices.clear();
     indices.clear();
