@@ -143,7 +143,7 @@ void beginFrame() {
     device.uncleared = true;
 }
 
-void bindScreen() {
+void bindScreen(bool drawsEveryPixel) {
     if (device.canvas) {
         device.canvas->bind();
     } else {
@@ -154,7 +154,7 @@ void bindScreen() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | (drawsEveryPixel ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 std::chrono::nanoseconds refreshInterval() {

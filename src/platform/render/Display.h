@@ -33,8 +33,9 @@ float aspect();
 /// Begins a frame on a screen that is cleared when it is first bound.
 void beginFrame();
 
-/// Makes the screen the drawing target, all of it, as it must be before anything is drawn on it.
-void bindScreen();
+/// Makes the screen the drawing target, all of it, as it must be before anything is drawn on it. The first
+/// to bind it in a frame clears it; one that will draw every pixel says so, and only the depth is cleared.
+void bindScreen(bool drawsEveryPixel = false);
 
 /// Shows the frame. With no window, waits until it is drawn.
 void present();

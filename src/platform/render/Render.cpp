@@ -104,7 +104,8 @@ void draw(const Camera& camera) {
     const std::span solids(seen.begin(), firstBlended);
     const bool showsSky = camera.clear == Clear::sky && lighting.sky->model;
 
-    camera.target ? uploads::targetOf(*camera.target).bind() : display::bindScreen();
+    // A sky leaves no pixel of the clear colour to be seen: it is filled only once.
+    camera.target ? uploads::targetOf(*camera.target).bind() : display::bindScreen(showsSky);
     clearFor(camera, showsSky);
     Painter painter(view, lighting, counted);
     for (const Seen& each : solids) painter.draw(*each.item, each.bounds);
