@@ -176,7 +176,8 @@ struct SpriteBatch::Device {
             tiles.keep(changed.areas);
             display::bindScreen();
         }
-        changed = {};
+        changed.areas.clear();
+        changed.changes.clear();
     }
 
     /// Tells apart what two runs draw with.

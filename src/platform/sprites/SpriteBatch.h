@@ -20,7 +20,8 @@ class Triangles;
 }  // namespace gl
 
 /// Collects flat shapes in drawing order and sends them to the screen in as few draws as that allows.
-/// Make one only while a frame is being drawn; the textures must last until `flush`.
+/// Shapes are added only while a frame is being drawn, and flushed before it is shown; the textures must
+/// last until `flush`.
 class SpriteBatch {
 public:
     /// How everything that follows is placed and coloured.
