@@ -290,9 +290,15 @@ void World3D::logContacts() {
     btDispatcher& dispatcher = *solver->world().getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& pair = *dispatcher.getManifoldByIndexInternal(i);
+        // The log keeps the first point of two colliders, so the rest of the same parts' points are passed
+        // by.
+        std::optional<std::pair<int, int>> told;
         for (int j = 0; j < pair.getNumContacts(); ++j) {
             const btManifoldPoint& point = pair.getContactPoint(j);
             if (point.getDistance() > touchingGap && point.getAppliedImpulse() == 0) continue;
+            const std::pair parts{point.m_index0, point.m_index1};
+            if (told == parts) continue;
+            told = parts;
             contacts.add(sideOf(pair.getBody0(), point.m_index0), sideOf(pair.getBody1(), point.m_index1),
                          plain(point.getPositionWorldOnB()), plain(point.m_normalWorldOnB));
         }
