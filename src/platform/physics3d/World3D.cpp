@@ -306,11 +306,10 @@ void World3D::logContacts() {
 }
 
 bool World3D::canMeet(const Mount3D& first, const Mount3D& second) const {
-    if (first.parts().empty() || second.parts().empty()) return false;
-    const Collider3D &a = first.colliderAt(0), &b = second.colliderAt(0);
-    const bool canMatter = first.isDynamic() || second.isDynamic() || a.isTrigger() || b.isTrigger();
-    const bool isKeptApart = keptApart[static_cast<std::size_t>(a.object().layer & 31)].has(b.object().layer);
-    return canMatter && a.fitting->body != b.fitting->body && !isKeptApart && a.canMeet(b);
+    const Mount3D::Kind &a = first.kind(), &b = second.kind();
+    const bool isKeptApart = keptApart[static_cast<std::size_t>(a.layer & 31)].has(b.layer);
+    return a.isSolid && b.isSolid && (a.matters || b.matters) && a.body != b.body && !isKeptApart &&
+           !a.ignores.has(b.layer) && !b.ignores.has(a.layer);
 }
 
 }  // namespace ridgerun
