@@ -38,8 +38,13 @@ void Collider3D::refit() {
 }
 
 Bounds Collider3D::bounds() const {
-    return boundsAt(object().scale())
-        .transformed(compose(object().toWorld(offset), object().rotation(), Vec3{1}));
+    // Rays ask this of every collider.
+    const unsigned version = object().transformVersion();
+    if (fitting && fitting->placed && fitting->placed->version == version) return fitting->placed->bounds;
+    const Bounds placed = boundsAt(object().scale())
+                              .transformed(compose(object().toWorld(offset), object().rotation(), Vec3{1}));
+    if (fitting) fitting->placed = {version, placed};
+    return placed;
 }
 
 void Collider3D::onEnable() { World3D::get().add(*this); }

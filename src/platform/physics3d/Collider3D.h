@@ -32,6 +32,7 @@ public:
 private:
     friend class World3D;
     friend class Fitting3D;
+    friend class Mount3D;
 
     void onEnable() final;
     void onDisable() final;

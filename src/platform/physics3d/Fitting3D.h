@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics3d/Mount3D.h"
+#include "platform/render/Mesh.h"
 
 namespace ridgerun {
 
@@ -14,7 +15,17 @@ public:
     std::shared_ptr<btCollisionShape> shape(bool mustBeConvex);
     /// Where the shape's centre is, from `from`.
     Pose poseFrom(const Object& from) const;
-    void forgetShape() { made.reset(); }
+    void forgetShape() {
+        made.reset();
+        placed.reset();
+    }
+
+    /// The collider's bounds in the world, while its object has not moved since.
+    struct Placed {
+        unsigned version;
+        Bounds bounds;
+    };
+    std::optional<Placed> placed;
 
     Body3D* body = nullptr;
     bool isPartOfBody = false;                 ///< Otherwise it is in `ownMount`.

@@ -1,6 +1,7 @@
 #include "platform/physics3d/Mount3D.h"
 
 #include "platform/physics3d/Collider3D.h"
+#include "platform/physics3d/Fitting3D.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Frame.h"
 
@@ -45,6 +46,14 @@ Mount3D::Mount3D(btDiscreteDynamicsWorld& solver, const Object& owner, std::vect
     }
     solid = std::make_unique<btRigidBody>(info);
     solid->setUserPointer(this);
+    if (!held.empty()) {
+        const Collider3D& first = *held[0].collider;
+        ownKind = {.isSolid = true,
+                   .matters = isDynamic() || first.isTrigger(),
+                   .body = first.fitting->body,
+                   .layer = first.object().layer,
+                   .ignores = first.ignores};
+    }
 
     int flags = mass > 0 ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (held.empty() || held[0].collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/physics/Layers.h"
 #include "platform/physics/Tether.h"
 
 namespace ridgerun {
@@ -34,6 +35,16 @@ public:
         Pose pose;  ///< Of the shape's centre, from the object.
     };
 
+    /// What its first part brings to judging whether it can meet another, read once: the solver asks it of
+    /// every pair that it finds, again each time that a body leaves the room it was given.
+    struct Kind {
+        bool isSolid = false;  ///< It has parts.
+        bool matters = false;  ///< It is dynamic or a trigger, so that a meeting can change something.
+        const Body3D* body = nullptr;
+        int layer = 0;
+        Layers ignores;
+    };
+
     /// With no `mass` it follows the object. With no `centreOfMass` the parts decide.
     Mount3D(btDiscreteDynamicsWorld& solver, const Object& owner, std::vector<Part> parts, float mass = 0,
             std::optional<Vec3> centreOfMass = {});
@@ -48,6 +59,7 @@ public:
     btRigidBody& body() const { return *solid; }
     bool isDynamic() const { return solid->getInvMass() > 0; }
     const std::vector<Part>& parts() const { return held; }
+    const Kind& kind() const { return ownKind; }
     /// The collider that a contact's child index names.
     Collider3D& colliderAt(int index) const;
 
@@ -70,6 +82,7 @@ private:
     Pose centre;                                 ///< Of the solver's body, from the object.
     std::unique_ptr<btCollisionShape> assembly;  ///< Null when the one part's shape serves as it is.
     std::unique_ptr<btRigidBody> solid;
+    Kind ownKind;
     unsigned seenVersion = 0;
 };
 

@@ -290,9 +290,15 @@ void World3D::logContacts() {
     btDispatcher& dispatcher = *solver->world().getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& pair = *dispatcher.getManifoldByIndexInternal(i);
+        // The log keeps the first point of two colliders, so the rest of the same parts' points are passed
+        // by.
+        std::optional<std::pair<int, int>> told;
         for (int j = 0; j < pair.getNumContacts(); ++j) {
             const btManifoldPoint& point = pair.getContactPoint(j);
             if (point.getDistance() > touchingGap && point.getAppliedImpulse() == 0) continue;
+            const std::pair parts{point.m_index0, point.m_index1};
+            if (told == parts) continue;
+            told = parts;
             contacts.add(sideOf(pair.getBody0(), point.m_index0), sideOf(pair.getBody1(), point.m_index1),
                          plain(point.getPositionWorldOnB()), plain(point.m_normalWorldOnB));
         }
@@ -300,11 +306,10 @@ void World3D::logContacts() {
 }
 
 bool World3D::canMeet(const Mount3D& first, const Mount3D& second) const {
-    if (first.parts().empty() || second.parts().empty()) return false;
-    const Collider3D &a = first.colliderAt(0), &b = second.colliderAt(0);
-    const bool canMatter = first.isDynamic() || second.isDynamic() || a.isTrigger() || b.isTrigger();
-    const bool isKeptApart = keptApart[static_cast<std::size_t>(a.object().layer & 31)].has(b.object().layer);
-    return canMatter && a.fitting->body != b.fitting->body && !isKeptApart && a.canMeet(b);
+    const Mount3D::Kind &a = first.kind(), &b = second.kind();
+    const bool isKeptApart = keptApart[static_cast<std::size_t>(a.layer & 31)].has(b.layer);
+    return a.isSolid && b.isSolid && (a.matters || b.matters) && a.body != b.body && !isKeptApart &&
+           !a.ignores.has(b.layer) && !b.ignores.has(a.layer);
 }
 
 }  // namespace ridgerun

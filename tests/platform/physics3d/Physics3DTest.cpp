@@ -1,5 +1,6 @@
 #include "platform/physics3d/Physics3D.h"
 
+#include "platform/physics/ContactDiary.h"
 #include "platform/physics3d/Body3D.h"
 #include "platform/physics3d/Collider3D.h"
 #include "platform/physics3d/MeshShapes.h"
@@ -8,6 +9,8 @@
 #include "support/Launch.h"
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <map>
 
 namespace ridgerun {
 namespace {
@@ -133,6 +136,47 @@ TEST_F(Physics3D, WheelsCarryDriveAndBrakeTheirBody) {
     EXPECT_GT(body->velocity().z, 2) << "a locked tyre slides";
     wait(1.5f);
     EXPECT_NEAR(body->velocity().z, 0, 0.05f);
+}
+
+TEST_F(Physics3D, ABodyIsInALongTriggerFromEndToEndAndAtRest) {
+    // As long as the zones that draw a camera back; a ball, a body of two boxes, and a stone at rest inside.
+    build(R"(<object name="Zone"><BoxCollider3D size="60 8 3" trigger="true"/></object>
+             <object name="Ball" pos="-34 0 0">
+               <Body3D useGravity="false" velocity="15 0 0" angularDamping="0"/><SphereCollider3D/>
+             </object>
+             <object name="Cart" pos="-34 2.5 0"><Body3D useGravity="false" velocity="15 0 0" angularDamping="0"/>
+               <object name="Back" pos="-0.5 0 0"><BoxCollider3D size="1 0.5 1"/></object>
+               <object name="Front" pos="0.5 0.3 0"><BoxCollider3D size="1 0.5 1"/></object>
+             </object>
+             <object name="Stone" pos="3 -1 0.2"><Body3D useGravity="false"/><SphereCollider3D radius="0.3"/></object>)");
+    const auto& ball = object("Ball").add<ContactDiary>();
+    const auto& cart = object("Cart").add<ContactDiary>();
+    const auto& stone = object("Stone").add<ContactDiary>();
+
+    // Where each moving body was when it was first told so.
+    std::map<std::string, float> where;
+    for (int frame = 0; frame < 360; ++frame) {
+        frames(1);
+        for (const auto& [name, diary] : {std::pair{"Ball", &ball}, std::pair{"Cart", &cart}}) {
+            for (const std::string& line : diary->lines)
+                where.try_emplace(line.substr(0, line.find('>')), object(name).position().x);
+        }
+    }
+    // Each is told in the frame after it first touches and after it has left, which is a quarter of a unit
+    // on; a ball's contact outlasts its leaving by a frame.
+    EXPECT_NEAR(where["into Ball"], -30.25f, 0.1f);
+    EXPECT_NEAR(where["into Front"], -30.75f, 0.1f);
+    EXPECT_NEAR(where["into Back"], -29.75f, 0.1f);
+    EXPECT_NEAR(where["out Ball"], 31, 0.1f);
+    EXPECT_NEAR(where["out Front"], 30.25f, 0.1f);
+    EXPECT_NEAR(where["out Back"], 31.25f, 0.1f);
+    EXPECT_THAT(ball.lines, testing::ElementsAre("into Ball>Zone", "in Ball>Zone", "out Ball>Zone"));
+
+    EXPECT_TRUE(component<Body3D>("Stone").isAsleep());
+    EXPECT_THAT(stone.lines, testing::ElementsAre("into Stone>Zone", "in Stone>Zone"));
+    object("Stone").setPosition({3, 4.4f, 0.2f});
+    frames(2);
+    EXPECT_THAT(stone.lines, testing::ElementsAre("into Stone>Zone", "in Stone>Zone", "out Stone>Zone"));
 }
 
 TEST_F(Physics3D, OneModelAtOneScaleIsOneShapeWhileItLives) {
