@@ -22,9 +22,9 @@ bool missesCube(Vec3 low, Vec3 high) {
     return glm::any(glm::greaterThan(low, Vec3{1})) || glm::any(glm::lessThan(high, Vec3{0}));
 }
 
-/// What is left of a polygon where `sign * (point[axis] - limit)` is not negative.
-std::vector<Vec3> clip(const std::vector<Vec3>& polygon, int axis, float limit, float sign) {
-    std::vector<Vec3> kept;
+/// Leaves in `kept` what is left of a polygon where `sign * (point[axis] - limit)` is not negative.
+void clip(const std::vector<Vec3>& polygon, int axis, float limit, float sign, std::vector<Vec3>& kept) {
+    kept.clear();
     for (std::size_t index = 0; index < polygon.size(); ++index) {
         const Vec3 from = polygon[index];
         const Vec3 to = polygon[(index + 1) % polygon.size()];
@@ -34,7 +34,6 @@ std::vector<Vec3> clip(const std::vector<Vec3>& polygon, int axis, float limit, 
         if ((fromDepth < 0) != (toDepth < 0))
             kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
     }
-    return kept;
 }
 
 }  // namespace
@@ -67,23 +66,33 @@ void ShadowDecal::fill(Coverage& coverage, Vec2 a, Vec2 b, Vec2 c) {
     const glm::ivec2 low = glm::max(glm::ceil(glm::min(a, glm::min(b, c)) - 0.5f), 0.f);
     const glm::ivec2 high = glm::min(glm::floor(glm::max(a, glm::max(b, c)) - 0.5f), side - 1.f);
     if (cross(b - a, c - a) < 0) return;  // One side of a solid gives its whole outline.
+    // The casters' triangles overlap a great deal: a pixel that is covered already is not tested again.
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
+            std::uint8_t& covered = coverage[y * side + x];
             const Vec2 point = Vec2(x, y) + 0.5f;
-            if (cross(b - a, point - a) >= 0 && cross(c - b, point - b) >= 0 && cross(a - c, point - c) >= 0)
-                coverage[y * side + x] = 1;
+            if (!covered && cross(b - a, point - a) >= 0 && cross(c - b, point - b) >= 0 &&
+                cross(a - c, point - c) >= 0)
+                covered = 1;
         }
     }
 }
 
 void ShadowDecal::soften(const Coverage& coverage) {
     picture.fill({255, 255, 255, 0});
+    // What three pixels above one another cover, and then three of those side by side.
+    Coverage columns{};
+    for (int y = 1; y < side - 1; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int at = y * side + x;
+            columns[at] = static_cast<std::uint8_t>(coverage[at - side] + coverage[at] + coverage[at + side]);
+        }
+    }
     for (int y = 1; y < side - 1; ++y) {
         for (int x = 1; x < side - 1; ++x) {
-            int covered = 0;
-            for (const int row : {y - 1, y, y + 1})
-                for (const int column : {x - 1, x, x + 1}) covered += coverage[row * side + column];
-            picture[y * side + x][3] = static_cast<std::uint8_t>(covered * 255 / 9);
+            const int at = y * side + x;
+            const int covered = columns[at - 1] + columns[at] + columns[at + 1];
+            picture[at][3] = static_cast<std::uint8_t>(covered * 255 / 9);
         }
     }
 }
@@ -105,8 +114,13 @@ void ShadowDecal::fallOn(const DrawList::Item& item, const Bounds& bounds) {
     }
 }
 
-void ShadowDecal::addClipped(std::vector<Vec3> polygon, float darkness) {
-    for (int axis = 0; axis < 3; ++axis) polygon = clip(clip(polygon, axis, 0, 1), axis, 1, -1);
+void ShadowDecal::addClipped(std::array<Vec3, 3> triangle, float darkness) {
+    std::vector<Vec3>& polygon = clipped[0];
+    polygon.assign(triangle.begin(), triangle.end());
+    for (int axis = 0; axis < 3; ++axis) {
+        clip(polygon, axis, 0, 1, clipped[1]);
+        clip(clipped[1], axis, 1, -1, polygon);
+    }
 
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const Vec3 point : polygon) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/render/Drawable.h"
 #include "platform/render/Mesh.h"
@@ -30,13 +31,14 @@ private:
 
     static void fill(Coverage& coverage, Vec2 a, Vec2 b, Vec2 c);
     void soften(const Coverage& coverage);
-    void addClipped(std::vector<Vec3> polygon, float darkness);
+    void addClipped(std::array<Vec3, 3> triangle, float darkness);
 
     /// To a unit cube: x and y across the picture, z from the casters' top to where the shadow has faded.
     Mat4 worldToCube{1};
     Mat4 cubeToWorld{1};
     Vec3 towardsLight;
     float strength;
+    std::array<std::vector<Vec3>, 2> clipped;  ///< Room for a triangle while it is cut to the cube.
 };
 
 }  // namespace ridgerun
