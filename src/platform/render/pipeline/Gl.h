@@ -44,7 +44,9 @@ void set(GLint uniform, const Mat4& value);
 /// One field of a vertex; its place in the list is its `layout(location)`.
 struct Attribute {
     int components = 0;
-    GLenum type = GL_FLOAT;  ///< GL_FLOAT, or GL_UNSIGNED_BYTE for values from 0 to 1.
+    /// GL_FLOAT or GL_HALF_FLOAT; GL_UNSIGNED_BYTE for values from 0 to 1; GL_INT_2_10_10_10_REV for three
+    /// from -1 to 1, in four components.
+    GLenum type = GL_FLOAT;
     std::size_t offset = 0;
 };
 
@@ -58,6 +60,8 @@ public:
 
     /// Replaces the contents. `usage` is GL_STATIC_DRAW, or GL_STREAM_DRAW for one frame's worth.
     void upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+    /// The same, for fewer than 65,536 vertices, in half the room.
+    void upload(std::span<const std::byte> vertices, std::span<const std::uint16_t> indices, GLenum usage);
     void draw() const { draw(0, indexCount); }
     void draw(std::size_t firstIndex, std::size_t count) const;
 
@@ -66,6 +70,7 @@ private:
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     std::size_t indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
 };
 
 /// An RGBA picture on the graphics device. Its first row of pixels is at v = 0.
