@@ -2,11 +2,15 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/base/Memory.h"
 
 namespace ridgerun::gl {
 namespace {
+
+bool compilerInUse = false;
 
 // Everything is highp: software rasterisers emulate mediump with half floats, at a cost.
 constexpr std::string_view preamble = "#version 300 es\nprecision highp float;\n";
@@ -53,6 +57,7 @@ void uploadIndexed(GLuint array, GLuint vertexBuffer, std::span<const std::byte>
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : id(glCreateProgram()) {
+    compilerInUse = true;
     attachShader(id, GL_VERTEX_SHADER, defines, vertexSource);
     attachShader(id, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(id);
@@ -66,6 +71,13 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
 }
 
 Program::~Program() { glDeleteProgram(id); }
+
+void releaseCompiler() {
+    if (!std::exchange(compilerInUse, false)) return;
+    glReleaseShaderCompiler();
+    returnFreePages();
+}
+
 void Program::use() const { glUseProgram(id); }
 GLint Program::uniform(const char* name) const { return glGetUniformLocation(id, name); }
 

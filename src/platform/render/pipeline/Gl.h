@@ -33,6 +33,10 @@ private:
     GLuint id;
 };
 
+/// Lets the driver free its shader compiler, which is several megabytes, if a program has been made since the
+/// last call. The next program made brings it back, at the cost of a few milliseconds.
+void releaseCompiler();
+
 /// These set a uniform of the program in use.
 void set(GLint uniform, int value);
 void set(GLint uniform, float value);
