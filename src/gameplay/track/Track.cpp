@@ -4,7 +4,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics3d/Collider3D.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/terrain/StaticGeometry.h"
+#include "platform/render/terrain/Chunks.h"
 #include "platform/scene/Builder.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
@@ -16,6 +16,7 @@ const Registration<Track> registration{"Track"};
 
 /// A track that is wider than this is drawn in slices, so that the camera can leave most of it out.
 constexpr float longestInOnePiece = 40;
+constexpr float sliceWidth = 20;
 /// Degrees. Steeper ground is a wall, which is only as thick as a deck.
 constexpr float steepestGround = 75;
 
@@ -116,14 +117,15 @@ void Track::addLooks(const std::string& recipe, float below) {
     const auto model = Model::built(recipe, [&](Model& built) {
         for (const auto& stretch : layout.stretches)
             TrackStyle{stretch.look.style}.dress(built, stretch, below);
+        if (built.bounds().size().x <= longestInOnePiece) return;
+        Chunks slices{sliceWidth};
+        for (const Model::Part& part : built.parts) slices.add(part.mesh, part.material);
+        slices.trim();
+        built = std::move(slices).toModel();
     });
     const auto show = [&](Renderer& renderer) { renderer.setModel(model); };
     if (model->bounds().size().x <= longestInOnePiece) return void(object().add<Renderer>(show));
-
-    // On an object of its own, because the things along the track must stay free to move.
-    Object& deck = scene::create("Deck", object());
-    deck.add<Renderer>(show);
-    deck.add<StaticGeometry>();
+    scene::create("Deck", object()).add<Renderer>(show);
 }
 
 void Track::addColliders(const std::string& recipe, float below) {

@@ -11,7 +11,6 @@
 #include "platform/render/pipeline/Painter.h"
 #include "platform/render/pipeline/ShadowDecal.h"
 #include "platform/render/pipeline/Uploads.h"
-#include "platform/resources/Cache.h"
 #include "platform/scene/Object.h"
 
 namespace ridgerun::render {
@@ -26,7 +25,6 @@ constexpr int waterQueue = 2400;
 constexpr int firstBlendedQueue = 2500;
 
 PerLaunch<Statistics> counted;
-PerLaunch<int> lastGeneration;
 
 int queueOf(const Material& material) {
     if (material.queue) return *material.queue;
@@ -118,8 +116,8 @@ void draw(const Camera& camera) {
 }  // namespace
 
 void drawCameras(float blend) {
-    // The driver's shader compiler is large, and after the first few scenes it is hardly needed again.
-    if (std::exchange(*lastGeneration, *cacheGeneration) != *cacheGeneration) glReleaseShaderCompiler();
+    // Programs are made in the frames that first need them, so the compiler is let go on the frame after.
+    gl::releaseCompiler();
     counted = Statistics{.frames = counted->frames + 1};
     setBlend(blend);
     Drawable::live().forEach([](Drawable& drawable) { drawable.guarded([&] { drawable.prepare(); }); });

@@ -42,7 +42,12 @@ std::shared_ptr<Texture> fromFamily(const std::string& path) {
         if (member.name == "picture") return paintedFrom(path, Recipe{member});
         const auto source = member.get<std::shared_ptr<Texture>>("is");
         if (!source) member.fail("\"is\" names no picture");
-        return lazily(path, {source->width(), source->height()}, [source] { return source->image(); });
+        return lazily(path, {source->width(), source->height()}, [source] {
+            // The source would otherwise keep its pixels for good, as it is not uploaded under its own name.
+            Image pixels = source->image();
+            source->dropPixels();
+            return pixels;
+        });
     }
     return nullptr;
 }

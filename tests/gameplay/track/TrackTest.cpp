@@ -84,6 +84,14 @@ TEST_F(TrackWords, AreDrawnWithOneModelWhereTheyAreBuiltAlike) {
     EXPECT_NE(modelAt("0 2 0", "none"), modelAt("0 2 0", "under"));
 }
 
+TEST_F(TrackWords, AreCutIntoSlicesAlongXWhereTheyRunLong) {
+    track(R"(<straight length="100"/><hill length="100" rise="10" angle="20"/>)");
+    const Model& model = *object("Deck").get<Renderer>()->model();
+    EXPECT_GT(model.parts.size(), 5u);
+    for (const Model::Part& part : model.parts)
+        EXPECT_LT(part.mesh.bounds().size().x, 30) << part.material->name;
+}
+
 TEST_F(TrackWords, AreSolidInBothPhysicsWhereTheyRunAndOpenInAGap) {
     track(R"(<hill length="20" rise="4" style="rock"/><gap length="4"/><straight length="6" style="pipe"/>)");
     frames(1);

@@ -99,6 +99,20 @@ TEST_F(Drawing, AMaterialBeyondTheModelsPartsIsLaidOverItsLastPart) {
     EXPECT_THAT(seenAt({}), Shows({0.5f, 0, 0.5f}));
 }
 
+TEST_F(Drawing, AMeshDrawsAsBuiltWithColoursPastOneAndMoreVerticesThanShortIndicesReach) {
+    Renderer& renderer = *square("#ff0000", "", "color='#808080'").get<Renderer>();
+    const Model built = *renderer.model();
+    for (const std::size_t unused : {0, 70'000}) {
+        auto model = std::make_shared<Model>(built);
+        Mesh& mesh = model->parts.front().mesh;
+        for (Vertex& vertex : mesh.vertices) vertex.color = {2, 0, 0, 1};  // Against the material's half.
+        mesh.vertices.insert(mesh.vertices.begin(), unused, Vertex{});
+        for (std::uint32_t& index : mesh.indices) index += static_cast<std::uint32_t>(unused);
+        renderer.setModel(model);
+        EXPECT_THAT(seenAt({}), Shows(red)) << unused << " vertices unused";
+    }
+}
+
 TEST_F(Drawing, SunLampAndFogShadeASurface) {
     build(
         "<object><Environment ambientSky='#000000' ambientGround='#000000' fogDistance='1'/>"

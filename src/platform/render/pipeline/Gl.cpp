@@ -2,11 +2,15 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/base/Memory.h"
 
 namespace ridgerun::gl {
 namespace {
+
+bool compilerInUse = false;
 
 // Everything is highp: software rasterisers emulate mediump with half floats, at a cost.
 constexpr std::string_view preamble = "#version 300 es\nprecision highp float;\n";
@@ -28,6 +32,8 @@ void attachShader(GLuint program, GLenum kind, std::string_view defines, std::st
     throw Fault{"A shader does not compile: {}", message.data()};
 }
 
+bool isFixedPoint(GLenum type) { return type != GL_FLOAT && type != GL_HALF_FLOAT; }
+
 GLuint attachBuffer(GLenum attachment, GLenum format, int width, int height, int samples) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
@@ -37,10 +43,21 @@ GLuint attachBuffer(GLenum attachment, GLenum format, int width, int height, int
     return buffer;
 }
 
+template <class Index>
+void uploadIndexed(GLuint array, GLuint vertexBuffer, std::span<const std::byte> vertices,
+                   std::span<const Index> indices, GLenum usage) {
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 usage);
+}
+
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : id(glCreateProgram()) {
+    compilerInUse = true;
     attachShader(id, GL_VERTEX_SHADER, defines, vertexSource);
     attachShader(id, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(id);
@@ -54,6 +71,13 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
 }
 
 Program::~Program() { glDeleteProgram(id); }
+
+void releaseCompiler() {
+    if (!std::exchange(compilerInUse, false)) return;
+    glReleaseShaderCompiler();
+    returnFreePages();
+}
+
 void Program::use() const { glUseProgram(id); }
 GLint Program::uniform(const char* name) const { return glGetUniformLocation(id, name); }
 
@@ -75,7 +99,7 @@ Triangles::Triangles(std::size_t vertexSize, std::initializer_list<Attribute> at
     GLuint location = 0;
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
+        glVertexAttribPointer(location++, attribute.components, attribute.type, isFixedPoint(attribute.type),
                               static_cast<GLsizei>(vertexSize),
                               reinterpret_cast<const void*>(attribute.offset));
     }
@@ -89,18 +113,24 @@ Triangles::~Triangles() {
 
 void Triangles::upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
                        GLenum usage) {
-    glBindVertexArray(array);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 usage);
+    uploadIndexed(array, vertexBuffer, vertices, indices, usage);
     indexCount = indices.size();
+    indexType = GL_UNSIGNED_INT;
+}
+
+void Triangles::upload(std::span<const std::byte> vertices, std::span<const std::uint16_t> indices,
+                       GLenum usage) {
+    uploadIndexed(array, vertexBuffer, vertices, indices, usage);
+    indexCount = indices.size();
+    indexType = GL_UNSIGNED_SHORT;
 }
 
 void Triangles::draw(std::size_t firstIndex, std::size_t count) const {
     glBindVertexArray(array);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    const std::size_t indexSize =
+        indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), indexType,
+                   reinterpret_cast<const void*>(firstIndex * indexSize));
 }
 
 Image::Image(int width, int height, const void* rgba, bool repeats, bool mipmaps) {

@@ -33,6 +33,10 @@ private:
     GLuint id;
 };
 
+/// Lets the driver free its shader compiler, which is several megabytes, if a program has been made since the
+/// last call. The next program made brings it back, at the cost of a few milliseconds.
+void releaseCompiler();
+
 /// These set a uniform of the program in use.
 void set(GLint uniform, int value);
 void set(GLint uniform, float value);
@@ -44,7 +48,9 @@ void set(GLint uniform, const Mat4& value);
 /// One field of a vertex; its place in the list is its `layout(location)`.
 struct Attribute {
     int components = 0;
-    GLenum type = GL_FLOAT;  ///< GL_FLOAT, or GL_UNSIGNED_BYTE for values from 0 to 1.
+    /// GL_FLOAT or GL_HALF_FLOAT; GL_UNSIGNED_BYTE for values from 0 to 1; GL_INT_2_10_10_10_REV for three
+    /// from -1 to 1, in four components.
+    GLenum type = GL_FLOAT;
     std::size_t offset = 0;
 };
 
@@ -58,6 +64,8 @@ public:
 
     /// Replaces the contents. `usage` is GL_STATIC_DRAW, or GL_STREAM_DRAW for one frame's worth.
     void upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+    /// The same, for fewer than 65,536 vertices, in half the room.
+    void upload(std::span<const std::byte> vertices, std::span<const std::uint16_t> indices, GLenum usage);
     void draw() const { draw(0, indexCount); }
     void draw(std::size_t firstIndex, std::size_t count) const;
 
@@ -66,6 +74,7 @@ private:
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     std::size_t indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
 };
 
 /// An RGBA picture on the graphics device. Its first row of pixels is at v = 0.

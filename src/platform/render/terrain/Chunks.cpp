@@ -1,6 +1,8 @@
 #include "platform/render/terrain/Chunks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 
 #include "platform/render/Drawable.h"
@@ -34,6 +36,13 @@ void Chunks::trim() {
 
 void Chunks::submit(DrawList& list, const Mat4& pose) const {
     for (const auto& [index, slice] : slices) list.add(slice, pose);
+}
+
+Model Chunks::toModel() && {
+    Model whole;
+    for (auto& [index, slice] : slices) std::ranges::move(slice.parts, std::back_inserter(whole.parts));
+    slices.clear();
+    return whole;
 }
 
 Model& Chunks::sliceAt(float x) { return slices[static_cast<int>(std::floor(x / width))]; }

@@ -19,6 +19,9 @@ public:
     /// Once all is added.
     void trim();
     void submit(DrawList& list, const Mat4& pose) const;
+    /// The slices as one model with a part for each material of each slice, which a camera also draws only
+    /// in part. For slices that are done.
+    Model toModel() &&;
 
 private:
     Model& sliceAt(float x);
