@@ -229,6 +229,39 @@ SpriteBatch::Device& SpriteBatch::device() {
     return one;
 }
 
+struct SpriteBatch::Room {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
+    std::vector<Rect> triangleBounds;
+};
+
+SpriteBatch::Room& SpriteBatch::spareRoom() {
+    static Room& room = *new Room;
+    return room;
+}
+
+void SpriteBatch::trade(Room& room) {
+    vertices.swap(room.vertices);
+    indices.swap(room.indices);
+    runs.swap(room.runs);
+    triangleBounds.swap(room.triangleBounds);
+}
+
+SpriteBatch::SpriteBatch() { trade(spareRoom()); }
+
+SpriteBatch::~SpriteBatch() {
+    clear();
+    trade(spareRoom());
+}
+
+void SpriteBatch::clear() {
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+    triangleBounds.clear();
+}
+
 void SpriteBatch::polygon(std::span<const Corner> corners, const Texture* texture) {
     add(corners, texture, false);
 }
@@ -306,11 +339,7 @@ void SpriteBatch::flush() {
             gpu.drawChanged();
         }
     }
-
-    vertices.clear();
-    indices.clear();
-    runs.clear();
-    triangleBounds.clear();
+    clear();
 }
 
 std::size_t SpriteBatch::endOf(std::size_t run) const {

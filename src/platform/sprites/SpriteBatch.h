@@ -20,10 +20,15 @@ class Triangles;
 }  // namespace gl
 
 /// Collects flat shapes in drawing order and sends them to the screen in as few draws as that allows.
-/// Shapes are added only while a frame is being drawn, and flushed before it is shown; the textures must
-/// last until `flush`.
+/// Make one only while a frame is being drawn; the textures must last until `flush`.
 class SpriteBatch {
 public:
+    /// Takes the room for shapes that the last batch gave back, so that a frame does not ask for it afresh.
+    SpriteBatch();
+    ~SpriteBatch();
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
+
     /// How everything that follows is placed and coloured.
     struct Pen {
         Affine toScreen{};           ///< To pixels from the bottom left.
@@ -95,6 +100,12 @@ private:
     /// How to draw a run's indices from `first` up to `end`, only within that area if there is one.
     Change changeOf(std::size_t run, const std::optional<KeptTiles::Area>& within, std::size_t first,
                     std::size_t end) const;
+
+    /// The lists below, empty, as the last batch gave them back.
+    struct Room;
+    static Room& spareRoom();
+    void trade(Room& room);
+    void clear();
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;

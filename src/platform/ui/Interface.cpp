@@ -15,9 +15,7 @@ Ref<Object> objectAt(Vec2 point) {
 
 void draw() {
     const Stack stack{input::pointerHovers() ? objectAt(input::pointer()).get() : nullptr};
-    // Kept from frame to frame with its room for shapes, which a frame would otherwise seek afresh.
-    static SpriteBatch& batch = *new SpriteBatch;
-    batch.pen = {};
+    SpriteBatch batch;
     drawWorldCanvases(batch);
     stack.draw(batch, Stack::Level::ordinary);
     ScreenElement::drawAll(batch);
