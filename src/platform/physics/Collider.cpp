@@ -22,7 +22,7 @@ void Collider::setTrigger(bool on) {
 }
 
 bool Collider::canMeet(const Collider& other) const {
-    return !ignores.has(other.object().layer) && !other.ignores.has(object().layer);
+    return letMeet(object().layer, ignores, other.object().layer, other.ignores);
 }
 
 }  // namespace ridgerun

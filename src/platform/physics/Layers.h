@@ -18,6 +18,11 @@ struct Layers {
     constexpr Layers operator~() const { return {~bits}; }
 };
 
+/// Whether two things, each on its layer and ignoring some, let each other meet.
+constexpr bool letMeet(int layer, Layers ignores, int otherLayer, Layers otherIgnores) {
+    return !ignores.has(otherLayer) && !otherIgnores.has(layer);
+}
+
 void parse(std::string_view text, Layers& layers);
 std::string toText(Layers layers);
 

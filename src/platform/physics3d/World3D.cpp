@@ -309,7 +309,7 @@ bool World3D::canMeet(const Mount3D& first, const Mount3D& second) const {
     const Mount3D::Kind &a = first.kind(), &b = second.kind();
     const bool isKeptApart = keptApart[static_cast<std::size_t>(a.layer & 31)].has(b.layer);
     return a.isSolid && b.isSolid && (a.matters || b.matters) && a.body != b.body && !isKeptApart &&
-           !a.ignores.has(b.layer) && !b.ignores.has(a.layer);
+           letMeet(a.layer, a.ignores, b.layer, b.ignores);
 }
 
 }  // namespace ridgerun
