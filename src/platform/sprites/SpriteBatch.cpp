@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "platform/render/Display.h"
 #include "platform/render/Texture.h"
@@ -229,37 +230,23 @@ SpriteBatch::Device& SpriteBatch::device() {
     return one;
 }
 
-struct SpriteBatch::Room {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<Run> runs;
-    std::vector<Rect> triangleBounds;
-};
-
-SpriteBatch::Room& SpriteBatch::spareRoom() {
-    static Room& room = *new Room;
-    return room;
-}
-
-void SpriteBatch::trade(Room& room) {
-    vertices.swap(room.vertices);
-    indices.swap(room.indices);
-    runs.swap(room.runs);
-    triangleBounds.swap(room.triangleBounds);
-}
-
-SpriteBatch::SpriteBatch() { trade(spareRoom()); }
-
-SpriteBatch::~SpriteBatch() {
-    clear();
-    trade(spareRoom());
-}
-
-void SpriteBatch::clear() {
+void SpriteBatch::Shapes::clear() {
     vertices.clear();
     indices.clear();
     runs.clear();
     triangleBounds.clear();
+}
+
+SpriteBatch::Shapes& SpriteBatch::spareRoom() {
+    static Shapes& room = *new Shapes;
+    return room;
+}
+
+SpriteBatch::SpriteBatch() { std::swap(shapes, spareRoom()); }
+
+SpriteBatch::~SpriteBatch() {
+    shapes.clear();
+    std::swap(shapes, spareRoom());
 }
 
 void SpriteBatch::polygon(std::span<const Corner> corners, const Texture* texture) {
@@ -289,14 +276,14 @@ void SpriteBatch::glyph(const Font& font, char32_t character, Vec2 baseline, flo
 }
 
 void SpriteBatch::add(std::span<const Corner> corners, const Texture* texture, bool glyphs) {
-    const bool continues = !runs.empty() && runs.back().texture == texture && runs.back().glyphs == glyphs &&
-                           runs.back().clip == pen.clip;
-    if (!continues) runs.push_back({texture, glyphs, pen.clip, indices.size()});
+    const bool continues = !shapes.runs.empty() && shapes.runs.back().texture == texture &&
+                           shapes.runs.back().glyphs == glyphs && shapes.runs.back().clip == pen.clip;
+    if (!continues) shapes.runs.push_back({texture, glyphs, pen.clip, shapes.indices.size()});
 
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (const Corner& corner : corners) vertices.push_back(vertexOf(corner));
+    const auto first = static_cast<std::uint32_t>(shapes.vertices.size());
+    for (const Corner& corner : corners) shapes.vertices.push_back(vertexOf(corner));
     for (std::uint32_t i = 2; i < corners.size(); ++i)
-        indices.insert(indices.end(), {first, first + i - 1, first + i});
+        shapes.indices.insert(shapes.indices.end(), {first, first + i - 1, first + i});
 }
 
 SpriteBatch::Vertex SpriteBatch::vertexOf(const Corner& corner) const {
@@ -315,62 +302,63 @@ bool SpriteBatch::shows(Rect rect) const {
 }
 
 void SpriteBatch::flush() {
-    if (runs.empty()) return;
+    if (shapes.runs.empty()) return;
     Device& gpu = device();
     gpu.catchUp();
     display::bindScreen();
     const bool keeps = display::drawsInSoftware();
     // Plain shapes under all the rest, such as shades over the scene, are one blend a pixel: they are filled
     // again each frame, so that the layer lies only where there is more.
-    const std::size_t beneath = keeps ? plainRunsFirst() : runs.size();
-    if (beneath < runs.size()) noteTiles(beneath);
+    const std::size_t beneath = keeps ? plainRunsFirst() : shapes.runs.size();
+    if (beneath < shapes.runs.size()) noteTiles(beneath);
     const Vec2 halfScreen = display::size() / 2.0f;
-    for (Vertex& vertex : vertices) vertex.position = vertex.position / halfScreen - 1.0f;
-    gpu.triangles.upload(std::as_bytes(std::span{vertices}), indices, GL_STREAM_DRAW);
+    for (Vertex& vertex : shapes.vertices) vertex.position = vertex.position / halfScreen - 1.0f;
+    gpu.triangles.upload(std::as_bytes(std::span{shapes.vertices}), shapes.indices, GL_STREAM_DRAW);
 
     {
         const Blending blending;
         for (std::size_t run = 0; run < beneath; ++run)
-            gpu.draw(changeOf(run, std::nullopt, runs[run].firstIndex, endOf(run)), gpu.triangles);
-        if (beneath < runs.size()) {
+            gpu.draw(changeOf(run, std::nullopt, shapes.runs[run].firstIndex, endOf(run)), gpu.triangles);
+        if (beneath < shapes.runs.size()) {
             gpu.fitLayer();
             noteChanged(beneath);
             gpu.showLayer();
             gpu.drawChanged();
         }
     }
-    clear();
+    shapes.clear();
 }
 
 std::size_t SpriteBatch::endOf(std::size_t run) const {
-    return run + 1 < runs.size() ? runs[run + 1].firstIndex : indices.size();
+    return run + 1 < shapes.runs.size() ? shapes.runs[run + 1].firstIndex : shapes.indices.size();
 }
 
 std::size_t SpriteBatch::plainRunsFirst() const {
-    const auto plain = std::ranges::find_if(runs, [](const Run& run) { return run.texture || run.glyphs; });
-    return static_cast<std::size_t>(plain - runs.begin());
+    const auto plain =
+        std::ranges::find_if(shapes.runs, [](const Run& run) { return run.texture || run.glyphs; });
+    return static_cast<std::size_t>(plain - shapes.runs.begin());
 }
 
 void SpriteBatch::noteTiles(std::size_t firstRun) {
     Device& gpu = device();
     gpu.tiles.begin(glm::ivec2{display::size()});
-    triangleBounds.assign(indices.size() / 3, Rect{});
-    for (std::size_t run = firstRun; run < runs.size(); ++run) {
-        const std::uint64_t looks = gpu.looksOf(runs[run]);
-        for (std::size_t index = runs[run].firstIndex; index + 2 < endOf(run); index += 3) {
+    shapes.triangleBounds.assign(shapes.indices.size() / 3, Rect{});
+    for (std::size_t run = firstRun; run < shapes.runs.size(); ++run) {
+        const std::uint64_t looks = gpu.looksOf(shapes.runs[run]);
+        for (std::size_t index = shapes.runs[run].firstIndex; index + 2 < endOf(run); index += 3) {
             Vec2 low{std::numeric_limits<float>::max()};
             Vec2 high{std::numeric_limits<float>::lowest()};
             std::uint64_t shape = looks;
             for (std::size_t corner = index; corner < index + 3; ++corner) {
-                const Vertex& vertex = vertices[indices[corner]];
+                const Vertex& vertex = shapes.vertices[shapes.indices[corner]];
                 low = glm::min(low, vertex.position);
                 high = glm::max(high, vertex.position);
                 for (const std::uint32_t word : std::bit_cast<std::array<std::uint32_t, 5>>(vertex))
                     shape = KeptTiles::mix(shape, word);
             }
-            Rect& bounds = triangleBounds[index / 3];
+            Rect& bounds = shapes.triangleBounds[index / 3];
             bounds = {low.x, low.y, high.x - low.x, high.y - low.y};
-            if (runs[run].clip) bounds = overlap(bounds, *runs[run].clip);
+            if (shapes.runs[run].clip) bounds = overlap(bounds, *shapes.runs[run].clip);
             if (bounds.width > 0 && bounds.height > 0) gpu.tiles.add(bounds, shape);
         }
     }
@@ -391,26 +379,28 @@ void SpriteBatch::noteChanged(std::size_t firstRun) const {
     for (const Area& area : changed.areas) {
         const Rect reach = grown(rectOf(area), Vec2{1});
         std::vector<Change>& changes = changed.changes.emplace_back();
-        for (std::size_t run = firstRun; run < runs.size(); ++run) {
+        for (std::size_t run = firstRun; run < shapes.runs.size(); ++run) {
             const std::size_t first = reaching.size();
-            for (std::size_t index = runs[run].firstIndex; index + 2 < endOf(run); index += 3) {
-                const Rect seen = overlap(triangleBounds[index / 3], reach);
+            for (std::size_t index = shapes.runs[run].firstIndex; index + 2 < endOf(run); index += 3) {
+                const Rect seen = overlap(shapes.triangleBounds[index / 3], reach);
                 if (seen.width > 0 && seen.height > 0)
-                    reaching.insert(reaching.end(), indices.begin() + static_cast<std::ptrdiff_t>(index),
-                                    indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
+                    reaching.insert(reaching.end(),
+                                    shapes.indices.begin() + static_cast<std::ptrdiff_t>(index),
+                                    shapes.indices.begin() + static_cast<std::ptrdiff_t>(index + 3));
             }
             if (reaching.size() > first) changes.push_back(changeOf(run, area, first, reaching.size()));
         }
     }
-    gpu.changedTriangles.upload(std::as_bytes(std::span{vertices}), reaching, GL_STREAM_DRAW);
+    gpu.changedTriangles.upload(std::as_bytes(std::span{shapes.vertices}), reaching, GL_STREAM_DRAW);
 }
 
 SpriteBatch::Change SpriteBatch::changeOf(std::size_t run, const std::optional<Area>& within,
                                           std::size_t first, std::size_t end) const {
-    const Texture* texture = runs[run].texture;
+    const Texture* texture = shapes.runs[run].texture;
     std::shared_ptr<const gl::Image> picture;
     if (texture) picture = {texture->uploaded.data, &uploads::imageOf(*texture)};
-    return {std::move(picture), runs[run].glyphs, scissorFor(runs[run].clip, within), first, end};
+    return {std::move(picture), shapes.runs[run].glyphs, scissorFor(shapes.runs[run].clip, within), first,
+            end};
 }
 
 }  // namespace ridgerun

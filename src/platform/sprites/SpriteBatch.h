@@ -101,16 +101,18 @@ private:
     Change changeOf(std::size_t run, const std::optional<KeptTiles::Area>& within, std::size_t first,
                     std::size_t end) const;
 
-    /// The lists below, empty, as the last batch gave them back.
-    struct Room;
-    static Room& spareRoom();
-    void trade(Room& room);
-    void clear();
+    struct Shapes {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<Run> runs;
+        std::vector<Rect> triangleBounds;  ///< In pixels and within the clip, where tiles are kept.
 
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<Run> runs;
-    std::vector<Rect> triangleBounds;  ///< In pixels and within the clip, where tiles are kept.
+        void clear();
+    };
+    /// The lists, empty, as the last batch gave them back.
+    static Shapes& spareRoom();
+
+    Shapes shapes;
 };
 
 }  // namespace ridgerun
