@@ -143,18 +143,18 @@ void beginFrame() {
     device.uncleared = true;
 }
 
-void bindScreen(bool drawsEveryPixel) {
+void bindScreen(bool clearsItAll) {
     if (device.canvas) {
         device.canvas->bind();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width(), height());
     }
-    if (!std::exchange(device.uncleared, false)) return;
+    if (!std::exchange(device.uncleared, false) || clearsItAll) return;
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_DEPTH_BUFFER_BIT | (drawsEveryPixel ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 std::chrono::nanoseconds refreshInterval() {

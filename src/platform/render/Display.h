@@ -34,8 +34,8 @@ float aspect();
 void beginFrame();
 
 /// Makes the screen the drawing target, all of it, as it must be before anything is drawn on it. The first
-/// to bind it in a frame clears it; one that will draw every pixel says so, and only the depth is cleared.
-void bindScreen(bool drawsEveryPixel = false);
+/// to bind it in a frame clears it, unless that one says that it clears all of it itself.
+void bindScreen(bool clearsItAll = false);
 
 /// Shows the frame. With no window, waits until it is drawn.
 void present();

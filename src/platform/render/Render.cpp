@@ -67,6 +67,10 @@ std::vector<Seen> cullAndSort(const DrawList& list, const View& view) {
     return seen;
 }
 
+/// Whether `clearFor` leaves nothing of what was drawn before: a sky that covers all leaves no colour to
+/// clear.
+bool clearsAll(const Camera& camera) { return camera.clear == Clear::sky || camera.clear == Clear::color; }
+
 void clearFor(const Camera& camera, bool skyCovers) {
     if (camera.clear == Clear::nothing) return;
     const bool colour = camera.clear != Clear::depth && !skyCovers;
@@ -102,8 +106,7 @@ void draw(const Camera& camera) {
     const std::span solids(seen.begin(), firstBlended);
     const bool showsSky = camera.clear == Clear::sky && lighting.sky->model;
 
-    // A sky leaves no pixel of the clear colour to be seen: it is filled only once.
-    camera.target ? uploads::targetOf(*camera.target).bind() : display::bindScreen(showsSky);
+    camera.target ? uploads::targetOf(*camera.target).bind() : display::bindScreen(clearsAll(camera));
     clearFor(camera, showsSky);
     Painter painter(view, lighting, counted);
     for (const Seen& each : solids) painter.draw(*each.item, each.bounds);
