@@ -17,6 +17,8 @@ const Registration<Track> registration{"Track"};
 /// A track that is wider than this is drawn in slices, so that the camera can leave most of it out.
 constexpr float longestInOnePiece = 40;
 constexpr float sliceWidth = 20;
+
+bool isDrawnInSlices(const Model& model) { return model.bounds().size().x > longestInOnePiece; }
 /// Degrees. Steeper ground is a wall, which is only as thick as a deck.
 constexpr float steepestGround = 75;
 
@@ -117,14 +119,14 @@ void Track::addLooks(const std::string& recipe, float below) {
     const auto model = Model::built(recipe, [&](Model& built) {
         for (const auto& stretch : layout.stretches)
             TrackStyle{stretch.look.style}.dress(built, stretch, below);
-        if (built.bounds().size().x <= longestInOnePiece) return;
+        if (!isDrawnInSlices(built)) return;
         Chunks slices{sliceWidth};
         for (const Model::Part& part : built.parts) slices.add(part.mesh, part.material);
         slices.trim();
         built = std::move(slices).toModel();
     });
     const auto show = [&](Renderer& renderer) { renderer.setModel(model); };
-    if (model->bounds().size().x <= longestInOnePiece) return void(object().add<Renderer>(show));
+    if (!isDrawnInSlices(*model)) return void(object().add<Renderer>(show));
     scene::create("Deck", object()).add<Renderer>(show);
 }
 
