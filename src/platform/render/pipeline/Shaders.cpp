@@ -178,8 +178,11 @@ void main() {
 
 std::string definesFor(unsigned features) {
     std::string defines = fmt::format("#define MAX_LAMPS {}\n", Lighting::maxLamps);
-    for (std::size_t bit = 0; bit < featureNames.size(); ++bit)
-        defines += fmt::format("#define {} {}\n", featureNames[bit], (features >> bit) & 1);
+    // Those that uniforms carry are named only to number the bits: the source never asks for them.
+    for (std::size_t bit = 0; bit < featureNames.size(); ++bit) {
+        if (!((carriedByUniforms >> bit) & 1))
+            defines += fmt::format("#define {} {}\n", featureNames[bit], (features >> bit) & 1);
+    }
     return defines;
 }
 
