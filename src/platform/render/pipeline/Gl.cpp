@@ -43,16 +43,6 @@ GLuint attachBuffer(GLenum attachment, GLenum format, int width, int height, int
     return buffer;
 }
 
-template <class Index>
-void uploadIndexed(GLuint array, GLuint vertexBuffer, std::span<const std::byte> vertices,
-                   std::span<const Index> indices, GLenum usage) {
-    glBindVertexArray(array);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 usage);
-}
-
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
@@ -111,18 +101,26 @@ Triangles::~Triangles() {
     glDeleteBuffers(1, &indexBuffer);
 }
 
+template <class Index>
+void Triangles::uploadIndexed(std::span<const std::byte> vertices, std::span<const Index> indices,
+                              GLenum usage) {
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 usage);
+    indexCount = indices.size();
+    indexType = sizeof(Index) == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+}
+
 void Triangles::upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
                        GLenum usage) {
-    uploadIndexed(array, vertexBuffer, vertices, indices, usage);
-    indexCount = indices.size();
-    indexType = GL_UNSIGNED_INT;
+    uploadIndexed(vertices, indices, usage);
 }
 
 void Triangles::upload(std::span<const std::byte> vertices, std::span<const std::uint16_t> indices,
                        GLenum usage) {
-    uploadIndexed(array, vertexBuffer, vertices, indices, usage);
-    indexCount = indices.size();
-    indexType = GL_UNSIGNED_SHORT;
+    uploadIndexed(vertices, indices, usage);
 }
 
 void Triangles::draw(std::size_t firstIndex, std::size_t count) const {

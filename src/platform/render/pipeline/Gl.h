@@ -70,6 +70,9 @@ public:
     void draw(std::size_t firstIndex, std::size_t count) const;
 
 private:
+    template <class Index>
+    void uploadIndexed(std::span<const std::byte> vertices, std::span<const Index> indices, GLenum usage);
+
     GLuint array = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
