@@ -210,6 +210,32 @@ TEST_F(LevelServer, AFloodOfPublishingIsRefusedAndReadingGoesOn) {
     EXPECT_EQ(web::get(fileOf(0)).finish().status, 200);
 }
 
+TEST_F(LevelServer, ConnectionsThatOneAddressHoldsIdleKeepNobodyElseOut) {
+    // Each sends half a request line and then nothing, which the server cannot tell from a slow player.
+    const Connections idle{server.address(), "127.0.0.2", 600, "GET /conf"};
+    const std::string level = fmt::format("/objects/ULevel/levelname/123456/{:020}.json", 1);
+    EXPECT_EQ(web::get("/terms.html").finish().status, 200);
+    EXPECT_EQ(put(level, "{}"), 201);
+    EXPECT_EQ(web::get(level).finish().body, "{}");
+
+    const std::string request = "GET /terms.html HTTP/1.0\r\n\r\n";
+    EXPECT_THAT(Connections(server.address(), "127.0.0.2", 1, request).statuses(5), testing::ElementsAre(-1));
+    EXPECT_THAT(Connections(server.address(), "127.0.0.3", 1, request).statuses(5),
+                testing::ElementsAre(200));
+}
+
+TEST_F(LevelServer, AnAddressWithTooManyRequestsUnderWayIsToldSoAndOthersAreServed) {
+    // So long that none of the answers fits in the buffers on its way, and each stays under way.
+    server.write("long.txt", "");
+    std::filesystem::resize_file(server.file("long.txt"), 64 << 20);
+    Connections readers{server.address(), "127.0.0.2", 20,
+                        "GET /long.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"};
+    const std::vector<int> statuses = readers.statuses(5);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 16);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 503), 4);
+    EXPECT_EQ(web::get("/terms.html").finish().status, 200);
+}
+
 TEST_F(LevelServer, ABareQueryFindsALevelWithoutOpeningOrKeepingIt) {
     CloudObject level;
     level.set("xml", "<levels skyno='3_1'></levels>");

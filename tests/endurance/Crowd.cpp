@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -69,7 +70,8 @@ private:
             runner.run(ask({&runner, [&](const CloudReply& answer) { reply = answer; }}));
             while (!reply) session.passFrames(1);
             if (reply->error.empty() || reply->failure == CloudReply::Failure::taken) return *reply;
-            report("refused");
+            // A refusal is an answer; a request that none came to is what a crowd must never cause.
+            report(reply->error.starts_with("the server answered") ? "refused" : "unanswered");
             // The server's limits count real time, not the game's.
             std::this_thread::sleep_for(std::chrono::milliseconds{100});
         }
@@ -123,6 +125,18 @@ void meddle(const std::string& host, int seed, int codes, const Child::Report& r
     }
 }
 
+/// Holds as many connections from another address as the server lets it, each idle after half a request
+/// line, and opens again each that the server closes, until it is stopped or the time runs out.
+void squat(const std::string& host, const Child::Report& report) {
+    Connections idle{host, "127.0.0.2", 600, "GET /objects/"};
+    constexpr int mostRounds = 6000;
+    for (int round = 0; round < mostRounds; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        idle.renew();
+    }
+    report("squatted to the end");
+}
+
 /// Opens each of those codes, as a player who was given it would, and reports whether the game kept it.
 void fetchAndOpen(const std::string& host, const std::vector<std::string>& codes,
                   const Child::Report& report) {
@@ -140,9 +154,14 @@ void fetchAndOpen(const std::string& host, const std::vector<std::string>& codes
 }
 
 TEST(Crowd, EveryCodeKeepsTheFirstLevelThatTheServerAcceptedUnderIt) {
-    // All of them share one address, so its limits are raised, though not so far that it refuses nobody.
-    const Nginx server{
-        {{"rate=30r/m", "rate=100r/s"}, {"rate=20r/s", "rate=2000r/s"}, {"stderr warn", "stderr crit"}}};
+    // All of them share one address, so its limits are raised, though not so far that it refuses nobody. The
+    // bound on connections is not: another address holds all that it may, idle, all along.
+    const Nginx server{{{"rate=30r/m", "rate=100r/s"},
+                        {"rate=20r/s", "rate=2000r/s"},
+                        {"limit_conn requests 16", "limit_conn requests 64"},
+                        {"stderr warn", "stderr crit"}}};
+    std::optional<Child> squatter{std::in_place,
+                                  [&](const Child::Report& report) { squat(server.address(), report); }};
     const int levelsEach = forThisRound(4, 63);
     std::deque<Child> crowd;
     for (int device = 0; device < clients; ++device) {
@@ -172,14 +191,16 @@ TEST(Crowd, EveryCodeKeepsTheFirstLevelThatTheServerAcceptedUnderIt) {
     }
     Child opener{[&](const Child::Report& report) { fetchAndOpen(server.address(), meddled, report); }};
     while (const auto line = opener.nextLine()) ++outcomes[*line];
+    squatter.reset();
 
     fmt::print(
         "{} clients: {} levels intact, {} lost, {} codes taken; {} meddlers: {} kept out, {} codes meddled with, "
-        "{} opened; {} levels stored under {} codes; {} refusals\n",
+        "{} opened; {} levels stored under {} codes; {} refusals, {} unanswered, while another address held "
+        "idle connections\n",
         clients, outcomes["intact"], outcomes["lost"], outcomes["taken"], meddlers, outcomes["kept out"],
-        outcomes["meddled"], outcomes["opened"], stored, codes, outcomes["refused"]);
+        outcomes["meddled"], outcomes["opened"], stored, codes, outcomes["refused"], outcomes["unanswered"]);
     EXPECT_EQ(outcomes["intact"], clients * levelsEach);
-    EXPECT_EQ(outcomes["lost"] + outcomes["no free code"], 0);
+    EXPECT_EQ(outcomes["lost"] + outcomes["no free code"] + outcomes["unanswered"], 0);
     EXPECT_GT(outcomes["taken"], 0);
     EXPECT_GT(outcomes["kept out"], 0);
     EXPECT_EQ(outcomes["kept off"], static_cast<int>(meddled.size()));

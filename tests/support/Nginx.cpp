@@ -1,7 +1,10 @@
 #include "support/Nginx.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,7 +46,12 @@ int freePort() {
 
 std::string configurationWith(const Nginx::Changes& changes) {
     std::string text = contentsOf(projectFile("deploy/nginx.conf"));
-    for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
+    for (const auto& [from, to] : changes) {
+        const auto first = text.find(from);
+        if (first == std::string::npos) throw Fault{"deploy/nginx.conf has no \"{}\"", from};
+        for (auto at = first; at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
     return text;
 }
 
@@ -72,7 +80,10 @@ Nginx::~Nginx() {
 
 bool Nginx::start(Changes changes) {
     port = freePort();
+    int site = freePort();
+    while (site == port) site = freePort();
     changes.emplace_back("listen 8080", fmt::format("listen 127.0.0.1:{}", port));
+    changes.emplace_back("127.0.0.1:8081", fmt::format("127.0.0.1:{}", site));
     const std::string prefix = root / "deploy";
     std::ofstream{prefix + "/nginx.conf"} << configurationWith(changes);
 
@@ -128,6 +139,62 @@ void Nginx::stop() {
 
 void Nginx::freeze() const {
     if (process > 0) kill(process, SIGSTOP);
+}
+
+Connections::Connections(const std::string& address, std::string_view source, int count,
+                         std::string_view request)
+    : target(loopback(std::stoi(address.substr(address.rfind(':') + 1)))), request(request) {
+    from.sin_family = AF_INET;
+    if (inet_pton(AF_INET, std::string{source}.c_str(), &from.sin_addr) != 1)
+        throw Fault{"{} is no address", source};
+    // Each is a file, and a player's limit on open files is often lower than a crowd needs.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min(files.rlim_max, std::max<rlim_t>(files.rlim_cur, 2 * count + 1024));
+    setrlimit(RLIMIT_NOFILE, &files);
+    for (int i = 0; i < count; ++i) sockets.push_back(connect());
+}
+
+Connections::~Connections() {
+    for (const int socket : sockets) close(socket);
+}
+
+int Connections::connect() const {
+    const int line = socket(AF_INET, SOCK_STREAM, 0);
+    // A small window, so that a long answer stops at the server rather than waiting here.
+    const int window = 4096;
+    setsockopt(line, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    const bool made = bind(line, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+                      ::connect(line, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    if (!made) throw Fault{"cannot connect from {}", inet_ntoa(from.sin_addr)};
+    send(line, request.data(), request.size(), MSG_NOSIGNAL);
+    return line;
+}
+
+void Connections::renew() {
+    for (int& socket : sockets) {
+        pollfd state{.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0};
+        if (poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            close(socket);
+            socket = connect();
+        }
+    }
+}
+
+std::vector<int> Connections::statuses(double seconds) {
+    std::vector<int> found;
+    for (const int socket : sockets) {
+        pollfd state{.fd = socket, .events = POLLIN, .revents = 0};
+        if (poll(&state, 1, static_cast<int>(seconds * 1000)) != 1) {
+            found.push_back(0);
+            continue;
+        }
+        std::string start(12, '\0');
+        const bool answered =
+            recv(socket, start.data(), start.size(), MSG_WAITALL) == 12 && start.starts_with("HTTP/1.");
+        found.push_back(answered ? std::stoi(start.substr(9, 3)) : -1);
+    }
+    return found;
 }
 
 }  // namespace ridgerun

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <netinet/in.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace ridgerun {
 /// The real nginx with deploy/nginx.conf, on a free loopback port, serving a copy of content/services/.
 class Nginx {
 public:
-    /// Texts of the configuration, and what to put in their place.
+    /// Texts of the configuration, and what to put in every place where each stands.
     using Changes = std::vector<std::pair<std::string, std::string>>;
 
     /// Returns once it listens; throws if it does not start.
@@ -44,6 +45,31 @@ private:
     std::filesystem::path root;
     int port = 0;
     pid_t process = 0;
+};
+
+/// Connections to a server from one address of the loopback, such as "127.0.0.2", as another machine would
+/// make them. Each sends `request` and then reads nothing more than the start of an answer.
+class Connections {
+public:
+    /// Opens `count` at once; the server may close some at once, too.
+    Connections(const std::string& address, std::string_view source, int count, std::string_view request);
+    ~Connections();
+    Connections(const Connections&) = delete;
+    Connections& operator=(const Connections&) = delete;
+
+    /// Opens again each that the server has closed, so that as many as it allows stay open.
+    void renew();
+    /// The status of each answer, as far as one has come: 0 for none yet, -1 for a connection closed without
+    /// one. Waits up to `seconds` for each.
+    std::vector<int> statuses(double seconds);
+
+private:
+    int connect() const;
+
+    sockaddr_in target{};
+    sockaddr_in from{};
+    std::string request;
+    std::vector<int> sockets;
 };
 
 }  // namespace ridgerun
