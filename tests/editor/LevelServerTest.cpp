@@ -45,6 +45,9 @@ protected:
 TEST_F(LevelServer, OnePlayerPublishesAndAnotherTypesTheCodeAndFinishes) {
     const std::string code = publishRoad();
     play("until shown:PublishedPage true\nexpect text:PublishedPage/Code " + code);
+    play("expect shown:PublishedPage/ForAnyone true\nexpect shown:PublishedPage/OnThisDevice false");
+    play(
+        "wait 1.5\ntap PublishedPage/CopyCode\nexpect text:SystemToast \"The level code is on your clipboard.\"");
     EXPECT_EQ(setting(code + "ispublished"), "false");
 
     changeToAnotherDevice(server.address());

@@ -3,6 +3,7 @@
 #include "editor/EditorScenes.h"
 #include "editor/store/LevelParser.h"
 #include "gameplay/run/GameController.h"
+#include "platform/clients/CloudStore.h"
 #include "platform/scene/Describe.h"
 #include "platform/ui/Text.h"
 
@@ -15,6 +16,8 @@ const Registration<publishPop_KN> registration{"publishPop_KN"};
 void publishPop_KN::describe(Schema<publishPop_KN>& schema) {
     schema.inherit<AnimatedPage>()
         .field("publishTxt", &publishPop_KN::publishTxt)
+        .field("sharedWords", &publishPop_KN::sharedWords)
+        .field("deviceWords", &publishPop_KN::deviceWords)
         .operation("Open", &publishPop_KN::Open)
         .operation("Close", &publishPop_KN::Close)
         .operation("Replay", &publishPop_KN::Replay)
@@ -27,6 +30,9 @@ void publishPop_KN::describe(Schema<publishPop_KN>& schema) {
 }
 
 void publishPop_KN::onEnable() {
+    const bool shared = CloudStore::current().isShared();
+    sharedWords->setActive(shared);
+    deviceWords->setActive(!shared);
     slideIn(objectsType1, {0, val}, {.delay = 0.5f});
     growIn(objectsType2, {.time = 1, .delay = 0.5f, .stagger = 0.2f});
     growIn(objectsType3, {.time = 0.3f, .delay = 0.2f, .stagger = 0.1f, .ease = Ease::easeInOutBack});

@@ -25,6 +25,9 @@ private:
     void onEnable() override;
 
     Ref<Text> publishTxt;
+    /// What the code does for others, with the product's server, and without one.
+    Ref<Object> sharedWords;
+    Ref<Object> deviceWords;
 };
 
 }  // namespace ridgerun

@@ -150,8 +150,12 @@ LevelParser::ShareRecord LevelParser::shareMyLevelCode(const std::string& levelc
 }
 
 void LevelParser::copyLevelCode(const std::string& code) {
-    application::copyToClipboard(shareMyLevelCode(code).name);
-    tell("The level code is on your clipboard.");
+    // Without the product's server a code opens the level on this device alone, and the words say so.
+    const bool shared = CloudStore::current().isShared();
+    application::copyToClipboard(shareMyLevelCode(code).name +
+                                 (shared ? "" : " (it opens on my device only)"));
+    tell(shared ? "The level code is on your clipboard."
+                : "The level code is on your clipboard. It opens the level on this device only.");
 }
 
 }  // namespace ridgerun

@@ -60,6 +60,9 @@ public:
 
     virtual ~CloudStore() = default;
 
+    /// Whether other devices find what it keeps: false for the file on this device.
+    virtual bool isShared() const = 0;
+
     Routine save(CloudKey key, CloudObject object, Completion done);
     Routine find(CloudKey key, Completion done);
 

@@ -13,6 +13,8 @@ public:
     /// The object files in a folder's listing, oldest first; nothing if the text is no listing.
     static std::optional<std::vector<std::string>> filesIn(std::string_view listing);
 
+    bool isShared() const override { return true; }
+
 private:
     Routine write(const CloudKey& key, const CloudObject& object, CloudReply& reply) override;
     Routine read(const CloudKey& key, CloudReply& reply) override;
