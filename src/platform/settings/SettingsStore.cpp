@@ -100,7 +100,8 @@ public:
         if (trouble == Trouble::cannotWrite && fs::remove(lastGood(), failure)) save();
     }
 
-    void open(const fs::path& dataFolder) {
+    void open(const fs::path& folder) {
+        dataFolder = folder;
         std::error_code showsAtFirstWrite;
         fs::create_directories(dataFolder, showsAtFirstWrite);
         lock.emplace(dataFolder);
@@ -135,26 +136,18 @@ public:
         save();
     }
 
-    /// The folder goes on a line of its own, as it may be long.
-    std::string troubleText() const {
-        if (file.empty() || trouble == Trouble::none) return {};
-        if (trouble == Trouble::cannotRead)
-            return fmt::format(
-                "Your saved progress can't be opened. It stays safe, and nothing is saved until it can be:\n{}",
-                file.parent_path().string());
-        return fmt::format(
-            "Progress can't be saved: the disk may be full, or this folder read-only. Still trying, so don't quit yet:\n{}",
-            file.parent_path().string());
+    SettingsStore::Trouble currentTrouble() const {
+        return file.empty() ? SettingsStore::Trouble::none : trouble;
     }
 
-    const std::string& newsText() const { return news; }
+    SettingsStore::News currentNews() const { return news; }
+
+    const fs::path& folder() const { return dataFolder; }
 
 private:
-    enum class Trouble {
-        none,
-        cannotRead,   ///< The file is there, but what it holds is not in memory: never write over it.
-        cannotWrite,  ///< Memory holds all that the file does, and more.
-    };
+    /// With `cannotRead` what the file holds is not in memory, so it is never written over; with
+    /// `cannotWrite` memory holds all that the file does, and more.
+    using Trouble = SettingsStore::Trouble;
 
     /// Fills memory from the file, or from the last good copy where the file is damaged. `onError` may throw
     /// to stop the launch.
@@ -220,10 +213,7 @@ private:
         log::warning("cannot read {} ({}); it was set aside as {}, and the game starts from {}",
                      file.string(), cause.what(), aside.string(),
                      isRestored ? "the copy of the launch before" : "nothing");
-        news =
-            isRestored
-                ? "Your saved progress was damaged, so it was put back as it was when you last started the game."
-                : "Your saved progress was damaged, so it was set aside, and the game starts afresh.";
+        news = isRestored ? SettingsStore::News::restored : SettingsStore::News::startedAfresh;
         return true;
     }
 
@@ -269,11 +259,12 @@ private:
     }
 
     std::optional<FolderLock> lock;
+    fs::path dataFolder;
     fs::path file;  ///< Empty when there is nowhere to save.
     Values values;
     std::set<std::string> unsaved;
     Trouble trouble = Trouble::none;
-    std::string news;
+    SettingsStore::News news = SettingsStore::News::none;
     int framesToNextTry = 0;
 };
 
@@ -312,8 +303,10 @@ void SettingsStore::stopSaving() { store->stopSaving(); }
 
 void SettingsStore::commit() { store->endFrame(); }
 
-std::string SettingsStore::trouble() { return store->troubleText(); }
+SettingsStore::Trouble SettingsStore::trouble() { return store->currentTrouble(); }
 
-std::string SettingsStore::news() { return store->newsText(); }
+SettingsStore::News SettingsStore::news() { return store->currentNews(); }
+
+std::filesystem::path SettingsStore::folder() { return store->folder(); }
 
 }  // namespace ridgerun

@@ -37,11 +37,25 @@ public:
     /// that could not be read is tried again too, and is never written over meanwhile.
     static void commit();
 
-    /// Words for the player while their progress cannot be saved; empty while all is well.
-    static std::string trouble();
+    /// What keeps the player's progress from being saved now.
+    enum class Trouble {
+        none,
+        cannotRead,   ///< The file is there but cannot be read: nothing is written until it can be.
+        cannotWrite,  ///< Writes fail: a full disk, a read-only file or folder. They wait in memory.
+    };
+    /// None while saving is stopped.
+    static Trouble trouble();
 
-    /// Words for the player when a damaged file was set aside at `open`; empty otherwise.
-    static std::string news();
+    /// What happened to the saved progress that the player should hear of.
+    enum class News {
+        none,
+        restored,       ///< At `open`, a damaged file was set aside and the last good copy took its place.
+        startedAfresh,  ///< At `open`, a damaged file was set aside, with no good copy to take its place.
+    };
+    static News news();
+
+    /// The folder given to `open`, for the player to look into when there is trouble.
+    static std::filesystem::path folder();
 };
 
 }  // namespace ridgerun

@@ -43,7 +43,7 @@ void ExitPopUp::onUpdate() {
 }
 
 void ExitPopUp::ask() {
-    const bool isSaving = SettingsStore::trouble().empty();
+    const bool isSaving = SettingsStore::trouble() == SettingsStore::Trouble::none;
     if (savedNote) savedNote->setActive(isSaving);
     if (unsavedNote) unsavedNote->setActive(!isSaving);
     ExitInNoNet->setActive(true);

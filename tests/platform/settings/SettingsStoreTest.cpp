@@ -126,12 +126,12 @@ protected:
             SettingsStore::setString("bike", std::string(50'000, 'b'));
             passSeconds(3);
             EXPECT_THAT(lines, ElementsAre(HasSubstr("cannot save")));
-            EXPECT_THAT(SettingsStore::trouble(), HasSubstr("can't be saved"));
+            EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::cannotWrite);
             EXPECT_EQ(SettingsStore::getInt("coins"), 3000);
 
             clear();
             passSeconds(1);
-            EXPECT_EQ(SettingsStore::trouble(), "");
+            EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
         });
         relaunch();
         EXPECT_EQ(SettingsStore::getInt("coins"), 3000);
@@ -227,14 +227,14 @@ TEST_F(Settings, InADamagedFileAreSetAsideUntouchedAndTheLastGoodCopyTakesItsPla
         std::ofstream{file, std::ios::binary} << bytes;
         relaunch();
         expectProgress(5000);
-        EXPECT_THAT(SettingsStore::news(), HasSubstr("put back as it was when you last started"));
-        EXPECT_EQ(SettingsStore::trouble(), "");
+        EXPECT_EQ(SettingsStore::news(), SettingsStore::News::restored);
+        EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
         SettingsStore::commit();
         LaunchState::resetAll();
         EXPECT_EQ(contentsOf(fmt::format("{}.damaged-{}", file.string(), ++number)), bytes);
         relaunch();
         expectProgress(5000);
-        EXPECT_EQ(SettingsStore::news(), "");
+        EXPECT_EQ(SettingsStore::news(), SettingsStore::News::none);
         LaunchState::resetAll();
     }
     EXPECT_EQ(lines.size(), std::size(damaged));
@@ -245,7 +245,7 @@ TEST_F(Settings, InADamagedFileAreSetAsideUntouchedAndTheLastGoodCopyTakesItsPla
     std::ofstream{file, std::ios::binary} << randomBytes;
     relaunch();
     EXPECT_FALSE(SettingsStore::has("totalCoins_KN"));
-    EXPECT_THAT(SettingsStore::news(), HasSubstr("starts afresh"));
+    EXPECT_EQ(SettingsStore::news(), SettingsStore::News::startedAfresh);
     EXPECT_THAT(lines, ElementsAre(HasSubstr("starts from nothing")));
 }
 
@@ -287,7 +287,8 @@ TEST_F(Settings, ThatCannotBeReadOrWrittenAreLeftAsTheyAreAndComeBackWhenMended)
             EXPECT_EQ(SettingsStore::has("totalCoins_KN"), blocked.isRead);
             SettingsStore::setInt("totalCoins_KN", SettingsStore::getInt("totalCoins_KN") + 1000);
             passSeconds(3);
-            EXPECT_THAT(SettingsStore::trouble(), HasSubstr(folder.string()));
+            EXPECT_EQ(SettingsStore::trouble(), blocked.isRead ? SettingsStore::Trouble::cannotWrite
+                                                               : SettingsStore::Trouble::cannotRead);
             EXPECT_THAT(lines, Each(Not(HasSubstr("set aside"))));
 
             fs::permissions(folder, fs::perms::owner_all);
@@ -298,7 +299,7 @@ TEST_F(Settings, ThatCannotBeReadOrWrittenAreLeftAsTheyAreAndComeBackWhenMended)
                 EXPECT_TRUE(contentsOf(file) == bytes) << "the file was written";
             }
             passSeconds(2);
-            EXPECT_EQ(SettingsStore::trouble(), "");
+            EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
             expectProgress(blocked.isRead ? 6000 : 5000);
             SettingsStore::setInt("levelsUnlocked_WA", 8);
             SettingsStore::commit();
@@ -328,17 +329,17 @@ TEST_F(Settings, WaitInMemoryWhileTheDiskIsFull) {
                 earnProgress();
                 const fs::path filler = folder / "filler";
                 std::ofstream{filler} << std::string(1 << 20, 'f');
-                ASSERT_EQ(SettingsStore::trouble(), "");
+                ASSERT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
 
                 SettingsStore::setInt("totalCoins_KN", 3000);
                 SettingsStore::setString("bike", std::string(50'000, 'b'));
                 passSeconds(3);
-                EXPECT_THAT(SettingsStore::trouble(), HasSubstr("the disk may be full"));
+                EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::cannotWrite);
                 EXPECT_THAT(lines, ElementsAre(HasSubstr("cannot save")));
 
                 fs::remove(filler);
                 passSeconds(2);
-                EXPECT_EQ(SettingsStore::trouble(), "");
+                EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
                 relaunch();
                 expectProgress(3000);
                 EXPECT_TRUE(SettingsStore::has("bike"));
@@ -347,7 +348,7 @@ TEST_F(Settings, WaitInMemoryWhileTheDiskIsFull) {
                 std::ofstream{filler} << std::string(1 << 20, 'f');
                 SettingsStore::setInt("totalCoins_KN", 2000);
                 passSeconds(2);
-                EXPECT_THAT(SettingsStore::trouble(), HasSubstr("the disk may be full"));
+                EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::cannotWrite);
                 LaunchState::resetAll();
                 relaunch();
                 expectProgress(2000);

@@ -2,7 +2,6 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
-#include "platform/settings/SettingsStore.h"
 #include "platform/time/Frame.h"
 #include "platform/ui/Text.h"
 
@@ -16,23 +15,53 @@ const Registration<SavingNotice> registration{"SavingNotice"};
 void SavingNotice::describe(Schema<SavingNotice>& schema) {
     schema.field("card", &SavingNotice::card)
         .field("label", &SavingNotice::label)
-        .field("newsSeconds", &SavingNotice::newsSeconds);
+        .field("newsSeconds", &SavingNotice::newsSeconds)
+        .field("cannotRead", &SavingNotice::cannotRead)
+        .field("cannotWrite", &SavingNotice::cannotWrite)
+        .field("restored", &SavingNotice::restored)
+        .field("startedAfresh", &SavingNotice::startedAfresh);
 }
 
 void SavingNotice::follow() {
     static Ref<Object> carrier;
-    if (carrier || (SettingsStore::trouble().empty() && SettingsStore::news().empty())) return;
+    if (carrier || (SettingsStore::trouble() == SettingsStore::Trouble::none &&
+                    SettingsStore::news() == SettingsStore::News::none))
+        return;
     carrier = scene::instantiate("clients/SavingNotice");
     carrier->name = "SavingNotice";
     carrier->keepAcrossScenes();
 }
 
 void SavingNotice::onUpdate() {
+    const SettingsStore::News news = SettingsStore::news();
+    if (news != newsTold) {
+        newsTold = news;
+        newsShown = 0;
+    }
     newsShown += frame::step;
-    std::string text = SettingsStore::trouble();
-    if (text.empty() && newsShown < newsSeconds) text = SettingsStore::news();
+    std::string text = wordsFor(SettingsStore::trouble());
+    if (text.empty() && newsShown < newsSeconds) text = wordsFor(news);
     if (label->text != text) label->text = text;
     card->setActive(!text.empty());
+}
+
+std::string SavingNotice::wordsFor(SettingsStore::Trouble trouble) const {
+    std::string words;
+    switch (trouble) {
+    case SettingsStore::Trouble::none: return {};
+    case SettingsStore::Trouble::cannotRead: words = cannotRead; break;
+    case SettingsStore::Trouble::cannotWrite: words = cannotWrite; break;
+    }
+    return words + "\n" + SettingsStore::folder().string();
+}
+
+std::string SavingNotice::wordsFor(SettingsStore::News news) const {
+    switch (news) {
+    case SettingsStore::News::none: return {};
+    case SettingsStore::News::restored: return restored;
+    case SettingsStore::News::startedAfresh: return startedAfresh;
+    }
+    return {};
 }
 
 }  // namespace ridgerun

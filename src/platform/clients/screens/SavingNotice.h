@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Behaviour.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace ridgerun {
 
 class Text;
 
-/// Tells the player, over every scene, while their progress cannot be saved, and for a while after a
-/// damaged file was replaced at the start of the launch. It takes no touches.
+/// Tells the player, over every scene, while their progress cannot be saved, and for a while after something
+/// happened to it. It takes no touches. The words are the content's, one field for each kind of trouble and
+/// news; the folder follows a trouble's words on a line of its own, as it may be long.
 class SavingNotice final : public Behaviour {
 public:
     static void describe(Schema<SavingNotice>& schema);
@@ -19,11 +23,18 @@ public:
 private:
     bool runsWhilePaused() const override { return true; }
     void onUpdate() override;
+    std::string wordsFor(SettingsStore::Trouble trouble) const;
+    std::string wordsFor(SettingsStore::News news) const;
 
     Ref<Object> card;
     Ref<Text> label;
     float newsSeconds = 8;  ///< Unscaled.
+    std::string cannotRead;
+    std::string cannotWrite;
+    std::string restored;
+    std::string startedAfresh;
 
+    SettingsStore::News newsTold = SettingsStore::News::none;
     float newsShown = 0;
 };
 
