@@ -4,7 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -21,26 +23,52 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* fileName = "settings.db";
+constexpr const char* lockName = "settings.lock";
 constexpr int framesBetweenTries = frame::perSecond;
 
-/// Keeps other copies of the game out of a folder. The system lets go when the process ends, however it
-/// ends, and no file is needed, so a read-only folder can be held too.
+/// Keeps other copies of the game out of a folder while it is held: a lock on a file in it, which the system
+/// lets go when the process ends, however it ends. The file itself means nothing: it stays, and the next copy
+/// takes the lock on it. Saving needs a folder that may be written, where the file can always be made, and a
+/// read-only one can still be held once the file is there.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) : descriptor(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(descriptor);
-            throw Fault{"another copy of the game is already running on the data in {}", folder.string()};
-        }
-    }
+    enum class Outcome { held, heldByAnother, unavailable };
+
+    explicit FolderLock(const fs::path& folder) : file(folder / lockName) {}
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() {
         if (descriptor >= 0) close(descriptor);
     }
 
+    /// Logs why, the first time it cannot be had.
+    Outcome take() {
+        if (descriptor >= 0) return Outcome::held;
+        descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0) descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return refused(errno);
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Outcome::held;
+        const int error = errno;
+        close(descriptor);
+        descriptor = -1;
+        return refused(error);
+    }
+
+    bool isHeld() const { return descriptor >= 0; }
+
 private:
-    int descriptor;
+    Outcome refused(int error) {
+        if (error == EWOULDBLOCK) return Outcome::heldByAnother;
+        if (!isLogged)
+            log::warning("cannot lock {} ({}); nothing will be saved until it can be", file.string(),
+                         std::strerror(error));
+        isLogged = true;
+        return Outcome::unavailable;
+    }
+
+    fs::path file;
+    int descriptor = -1;
+    bool isLogged = false;
 };
 
 using Values = std::map<std::string, Database::Value, std::less<>>;
@@ -105,12 +133,14 @@ public:
         std::error_code showsAtFirstWrite;
         fs::create_directories(dataFolder, showsAtFirstWrite);
         lock.emplace(dataFolder);
+        if (lock->take() == FolderLock::Outcome::heldByAnother)
+            throw Fault{"another copy of the game is already running on the data in {}", dataFolder.string()};
         file = dataFolder / fileName;
         read([&](const DatabaseError& error) {
             if (error.kind == DatabaseError::Kind::busy)
                 throw Fault{"another program is using {}", file.string()};
         });
-        if (trouble == Trouble::none) keepCopy();
+        if (trouble == Trouble::none && isHeld()) keepCopy();
     }
 
     const Database::Value* find(std::string_view key) const {
@@ -132,12 +162,16 @@ public:
 
     void endFrame() {
         if (framesToNextTry > 0 && --framesToNextTry > 0) return;
+        if (!file.empty() && !isHeld()) holdAtLast();
         if (trouble == Trouble::cannotRead) read();
         save();
     }
 
+    /// Where the file can be read but not the lock had, the lock is what the player can mend.
     SettingsStore::Trouble currentTrouble() const {
-        return file.empty() ? SettingsStore::Trouble::none : trouble;
+        if (file.empty()) return SettingsStore::Trouble::none;
+        if (trouble == Trouble::cannotRead || isHeld()) return trouble;
+        return SettingsStore::Trouble::cannotLock;
     }
 
     SettingsStore::News currentNews() const { return news; }
@@ -149,11 +183,34 @@ private:
     /// `cannotWrite` memory holds all that the file does, and more.
     using Trouble = SettingsStore::Trouble;
 
+    bool isHeld() const { return lock && lock->isHeld(); }
+
+    /// Takes the lock that could not be had before. Meanwhile another copy may have saved, so what memory
+    /// holds stands only if the file still holds what it did when it was read; otherwise the file is read
+    /// anew.
+    void holdAtLast() {
+        if (lock->take() != FolderLock::Outcome::held) {
+            framesToNextTry = framesBetweenTries;
+            return;
+        }
+        if (trouble == Trouble::cannotRead) return;
+        try {
+            if (readFile() == readUnheld) {
+                readUnheld.clear();
+                return;
+            }
+        } catch (const DatabaseError&) {
+        }
+        log::warning("{} changed while it was not held", file.string());
+        trouble = Trouble::cannotRead;
+    }
+
     /// Fills memory from the file, or from the last good copy where the file is damaged. `onError` may throw
     /// to stop the launch.
     void read(const std::function<void(const DatabaseError&)>& onError = {}) {
         try {
             values = readFile();
+            if (!isHeld()) readUnheld = values;
             if (trouble == Trouble::cannotRead)
                 log::warning(
                     "read {} at last; what changed in this launch before it could be read is dropped",
@@ -162,7 +219,7 @@ private:
             trouble = Trouble::none;
         } catch (const DatabaseError& error) {
             if (onError) onError(error);
-            if (error.kind == DatabaseError::Kind::damaged && replaceDamaged(error)) return;
+            if (error.kind == DatabaseError::Kind::damaged && isHeld() && replaceDamaged(error)) return;
             if (trouble != Trouble::cannotRead)
                 log::warning(
                     "cannot read {} ({}); it is left as it is, and nothing will be saved until it can be read",
@@ -233,7 +290,7 @@ private:
 
     /// Connects anew each time: writes are rare, and a file that has become writable again is seen to be.
     void save() {
-        if (unsaved.empty() || file.empty() || trouble == Trouble::cannotRead) return;
+        if (unsaved.empty() || file.empty() || trouble == Trouble::cannotRead || !isHeld()) return;
         try {
             Database database{file};
             database.transaction([&] { writeUnsaved(database); });
@@ -262,6 +319,7 @@ private:
     fs::path dataFolder;
     fs::path file;  ///< Empty when there is nowhere to save.
     Values values;
+    Values readUnheld;  ///< What the file held when it was read without the lock.
     std::set<std::string> unsaved;
     Trouble trouble = Trouble::none;
     SettingsStore::News news = SettingsStore::News::none;

@@ -26,8 +26,8 @@ public:
     /// The value as text, whichever its type.
     static std::optional<std::string> asText(std::string_view key);
 
-    /// Loads the settings kept in `folder` and holds the folder until the launch ends.
-    /// Throws `Fault` if another copy of the game holds it.
+    /// Loads the settings kept in `folder` and holds the folder until the launch ends: where it cannot be
+    /// held, nothing is saved. Throws `Fault` if another copy of the game holds it.
     static void open(const std::filesystem::path& folder);
 
     /// For the rest of the launch, writes stay in memory.
@@ -42,6 +42,8 @@ public:
         none,
         cannotRead,   ///< The file is there but cannot be read: nothing is written until it can be.
         cannotWrite,  ///< Writes fail: a full disk, a read-only file or folder. They wait in memory.
+        cannotLock,   ///< The folder cannot be held against a second copy of the game: nothing is saved in
+                      ///< this launch, so that neither copy writes over what the other stored.
     };
     /// None while saving is stopped.
     static Trouble trouble();

@@ -370,10 +370,83 @@ TEST_F(Settings, WaitInMemoryWhileFilesMayNotGrow) {
     expectRecovery([&] { limitFilesTo(30'000); }, [&] { limitFilesTo(RLIM_INFINITY); });
 }
 
-TEST_F(Settings, AreRefusedToASecondCopyOfTheGame) {
-    inAnotherProcess([&] {
-        EXPECT_THAT([&] { relaunch(); }, testing::ThrowsMessage<Fault>(HasSubstr("already running")));
+TEST_F(Settings, AreHeldByOneCopyOfTheGameAtATimeOnEveryFolderThatCanBeSavedIn) {
+    const std::pair<const char*, fs::perms> folders[] = {
+        {"an ordinary folder", fs::perms::owner_all},
+        {"a folder that can be written but not listed", fs::perms::owner_write | fs::perms::owner_exec},
+        {"a read-only folder", fs::perms::owner_read | fs::perms::owner_exec},
+    };
+    earnProgress();
+    LaunchState::resetAll();
+    for (const auto& [kind, perms] : folders) {
+        SCOPED_TRACE(kind);
+        asAPlayer([&] {
+            fs::permissions(folder, perms);
+            relaunch();
+            inAnotherProcess([&] {
+                EXPECT_THAT([&] { relaunch(); }, testing::ThrowsMessage<Fault>(HasSubstr("already running")));
+            });
+            EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
+            LaunchState::resetAll();
+            fs::permissions(folder, fs::perms::owner_all);
+        });
+    }
+
+    // The lock file stays behind a copy that was killed; only a lock that is held keeps a copy out.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = spawn([&] {
+        SettingsStore::open(folder);
+        SettingsStore::setInt("totalCoins_KN", 6000);
+        SettingsStore::commit();
+        close(ready[1]);
+        for (;;) pause();
     });
+    close(ready[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    relaunch();
+    expectProgress(6000);
+    EXPECT_THAT(lines, IsEmpty());
+}
+
+/// The folder can be saved in, but not held against a second copy: the file that it is held by cannot be
+/// opened. Then that is mended, after the other copy has saved or not.
+TEST_F(Settings, AreNotSavedWhileTheFolderCannotBeHeldAndThenOnlyOverWhatWasRead) {
+    const fs::path lockFile = folder / "settings.lock";
+    earnProgress();
+    LaunchState::resetAll();
+    for (const bool isSavedMeanwhile : {false, true}) {
+        SCOPED_TRACE(isSavedMeanwhile ? "another copy saved meanwhile" : "nothing else saved");
+        const int coins = isSavedMeanwhile ? 9000 : 6000;
+        asAPlayer([&] {
+            fs::permissions(lockFile, fs::perms::none);
+            lines.clear();
+            relaunch();
+            EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::cannotLock);
+            SettingsStore::setInt("totalCoins_KN", SettingsStore::getInt("totalCoins_KN") + 1000);
+            const std::string bytes = contentsOf(file);
+            passSeconds(3);
+            EXPECT_TRUE(contentsOf(file) == bytes) << "saved without the lock";
+            EXPECT_THAT(lines, ElementsAre(HasSubstr("cannot lock")));
+
+            if (isSavedMeanwhile) {
+                Database{file}.run("REPLACE INTO settings VALUES ('totalCoins_KN', ?)",
+                                   {std::int64_t{coins}});
+            }
+            fs::permissions(lockFile, fs::perms::owner_read | fs::perms::owner_write);
+            passSeconds(2);
+            EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
+            expectProgress(coins);
+            LaunchState::resetAll();
+        });
+        relaunch();
+        expectProgress(coins);
+        LaunchState::resetAll();
+    }
 }
 
 TEST_F(Settings, StoreIntArraysAsBase64) {

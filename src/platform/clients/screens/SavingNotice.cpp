@@ -18,6 +18,7 @@ void SavingNotice::describe(Schema<SavingNotice>& schema) {
         .field("newsSeconds", &SavingNotice::newsSeconds)
         .field("cannotRead", &SavingNotice::cannotRead)
         .field("cannotWrite", &SavingNotice::cannotWrite)
+        .field("cannotLock", &SavingNotice::cannotLock)
         .field("restored", &SavingNotice::restored)
         .field("startedAfresh", &SavingNotice::startedAfresh);
 }
@@ -51,6 +52,7 @@ std::string SavingNotice::wordsFor(SettingsStore::Trouble trouble) const {
     case SettingsStore::Trouble::none: return {};
     case SettingsStore::Trouble::cannotRead: words = cannotRead; break;
     case SettingsStore::Trouble::cannotWrite: words = cannotWrite; break;
+    case SettingsStore::Trouble::cannotLock: words = cannotLock; break;
     }
     return words + "\n" + SettingsStore::folder().string();
 }

@@ -31,6 +31,7 @@ private:
     float newsSeconds = 8;  ///< Unscaled.
     std::string cannotRead;
     std::string cannotWrite;
+    std::string cannotLock;
     std::string restored;
     std::string startedAfresh;
 
