@@ -211,10 +211,12 @@ private:
         try {
             values = readFile();
             if (!isHeld()) readUnheld = values;
-            if (trouble == Trouble::cannotRead)
+            if (trouble == Trouble::cannotRead && !unsaved.empty()) {
                 log::warning(
                     "read {} at last; what changed in this launch before it could be read is dropped",
                     file.string());
+                news = SettingsStore::News::changesDropped;
+            }
             unsaved.clear();
             trouble = Trouble::none;
         } catch (const DatabaseError& error) {

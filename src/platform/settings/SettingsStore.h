@@ -53,6 +53,9 @@ public:
         none,
         restored,       ///< At `open`, a damaged file was set aside and the last good copy took its place.
         startedAfresh,  ///< At `open`, a damaged file was set aside, with no good copy to take its place.
+        /// The file that could not be read, or held, is read at last, and the game goes on from it: what
+        /// changed in memory meanwhile was built on something else, so it is dropped.
+        changesDropped,
     };
     static News news();
 

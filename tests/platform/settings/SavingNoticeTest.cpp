@@ -9,6 +9,7 @@
 namespace ridgerun {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 /// What a player sees of their saved progress, in a real launch of the game.
@@ -75,6 +76,58 @@ TEST_F(ProgressNotice, SaysForAWhileThatADamagedFileWasReplacedByTheLastGoodCopy
     EXPECT_THAT(told(), HasSubstr("put back as it was"));
     play(R"(wait 8
             expect shown:SavingNotice/Card false)");
+}
+
+TEST_F(ProgressNotice, SaysAtOnceThatWhatWasEarnedWhileTheFileCouldNotBeReadWasNotKept) {
+    play(R"(launch
+            wait 3
+            set setting:totalCoins_KN 42000
+            wait 1)");
+    // A folder where the file should be cannot be read even by a process that ignores permissions.
+    const fs::path file = session.profile() / "settings.db";
+    fs::rename(file, session.profile() / "kept");
+    fs::create_directory(file);
+    play(R"(relaunch
+            launch
+            wait 1
+            expect shown:SavingNotice/Card true
+            set setting:totalCoins_KN 1000
+            wait 2)");
+    EXPECT_THAT(told(), HasSubstr("can't be opened"));
+
+    fs::remove(file);
+    fs::rename(session.profile() / "kept", file);
+    play(R"(wait 1.5
+            expect shown:SavingNotice/Card true
+            expect setting:totalCoins_KN 42000)");
+    EXPECT_THAT(told(), HasSubstr("couldn't be added"));
+    play(R"(wait 8
+            expect shown:SavingNotice/Card false)");
+}
+
+TEST_F(ProgressNotice, StaysWhileTheFolderCannotBeHeldAgainstASecondCopy) {
+    play("launch\nwait 3");
+    const fs::path lock = session.profile() / "settings.lock";
+    fs::remove(lock);
+    fs::create_symlink("nowhere/settings.lock", lock);
+    play(R"(relaunch
+            launch
+            wait 1
+            set setting:totalCoins_KN 3000
+            wait 2
+            expect shown:SavingNotice/Card true
+            key Escape
+            wait 0.5
+            expect shown:UnsavedNote true
+            tap NoBtn)");
+    EXPECT_THAT(told(), HasSubstr("second copy"));
+    EXPECT_THAT(told(), HasSubstr(session.profile().string()));
+
+    fs::remove(lock);
+    play(R"(wait 1.5
+            expect shown:SavingNotice/Card false
+            relaunch
+            expect setting:totalCoins_KN 3000)");
 }
 
 }  // namespace

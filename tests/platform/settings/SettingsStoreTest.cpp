@@ -300,6 +300,8 @@ TEST_F(Settings, ThatCannotBeReadOrWrittenAreLeftAsTheyAreAndComeBackWhenMended)
             }
             passSeconds(2);
             EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
+            EXPECT_EQ(SettingsStore::news(),
+                      blocked.isRead ? SettingsStore::News::none : SettingsStore::News::changesDropped);
             expectProgress(blocked.isRead ? 6000 : 5000);
             SettingsStore::setInt("levelsUnlocked_WA", 8);
             SettingsStore::commit();
@@ -440,6 +442,8 @@ TEST_F(Settings, AreNotSavedWhileTheFolderCannotBeHeldAndThenOnlyOverWhatWasRead
             fs::permissions(lockFile, fs::perms::owner_read | fs::perms::owner_write);
             passSeconds(2);
             EXPECT_EQ(SettingsStore::trouble(), SettingsStore::Trouble::none);
+            EXPECT_EQ(SettingsStore::news(),
+                      isSavedMeanwhile ? SettingsStore::News::changesDropped : SettingsStore::News::none);
             expectProgress(coins);
             LaunchState::resetAll();
         });

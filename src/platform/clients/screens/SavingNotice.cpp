@@ -20,7 +20,8 @@ void SavingNotice::describe(Schema<SavingNotice>& schema) {
         .field("cannotWrite", &SavingNotice::cannotWrite)
         .field("cannotLock", &SavingNotice::cannotLock)
         .field("restored", &SavingNotice::restored)
-        .field("startedAfresh", &SavingNotice::startedAfresh);
+        .field("startedAfresh", &SavingNotice::startedAfresh)
+        .field("changesDropped", &SavingNotice::changesDropped);
 }
 
 void SavingNotice::follow() {
@@ -62,6 +63,7 @@ std::string SavingNotice::wordsFor(SettingsStore::News news) const {
     case SettingsStore::News::none: return {};
     case SettingsStore::News::restored: return restored;
     case SettingsStore::News::startedAfresh: return startedAfresh;
+    case SettingsStore::News::changesDropped: return changesDropped;
     }
     return {};
 }

@@ -34,6 +34,7 @@ private:
     std::string cannotLock;
     std::string restored;
     std::string startedAfresh;
+    std::string changesDropped;
 
     SettingsStore::News newsTold = SettingsStore::News::none;
     float newsShown = 0;
