@@ -120,7 +120,7 @@ TEST_F(ProgressNotice, StaysWhileTheFolderCannotBeHeldAgainstASecondCopy) {
             wait 0.5
             expect shown:UnsavedNote true
             tap NoBtn)");
-    EXPECT_THAT(told(), HasSubstr("second copy"));
+    EXPECT_THAT(told(), HasSubstr("locked against a second copy"));
     EXPECT_THAT(told(), HasSubstr(session.profile().string()));
 
     fs::remove(lock);
