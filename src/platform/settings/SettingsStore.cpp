@@ -193,12 +193,10 @@ private:
             framesToNextTry = framesBetweenTries;
             return;
         }
+        const Values wasRead = std::exchange(readUnheld, {});
         if (trouble == Trouble::cannotRead) return;
         try {
-            if (readFile() == readUnheld) {
-                readUnheld.clear();
-                return;
-            }
+            if (readFile() == wasRead) return;
         } catch (const DatabaseError&) {
         }
         log::warning("{} changed while it was not held", file.string());
