@@ -29,7 +29,8 @@ constexpr int framesBetweenTries = frame::perSecond;
 /// Keeps other copies of the game out of a folder while it is held: a lock on a file in it, which the system
 /// lets go when the process ends, however it ends. The file itself means nothing: it stays, and the next copy
 /// takes the lock on it. Saving needs a folder that may be written, where the file can always be made, and a
-/// read-only one can still be held once the file is there.
+/// read-only one can still be held once the file is there. As a lock needs no more than reading, anyone who
+/// may read the folder's files may take it, whoever made the file.
 class FolderLock {
 public:
     enum class Outcome { held, heldByAnother, unavailable };
@@ -44,7 +45,7 @@ public:
     /// Logs why, the first time it cannot be had.
     Outcome take() {
         if (descriptor >= 0) return Outcome::held;
-        descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (descriptor < 0) descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) return refused(errno);
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Outcome::held;
