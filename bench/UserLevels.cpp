@@ -63,6 +63,14 @@ void loadUserLevel(benchmark::State& state) {
 }
 BENCHMARK(loadUserLevel)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+/// What the editor asks of the level at each step of a drag. The target for 2,000 pieces is 4 ms, a quarter
+/// of a frame.
+void weighUserLevel(benchmark::State& state) {
+    const LevelDocument level = levelOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(level.standing());
+}
+BENCHMARK(weighUserLevel)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 /// All the way to the disk. The target for 1,000 pieces is 20 ms.
 void saveUserLevel(benchmark::State& state) {
     Stored stored{state, true};

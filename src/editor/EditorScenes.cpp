@@ -6,6 +6,8 @@
 #include "editor/store/LevelParser.h"
 #include "menus/AllMenuController_Kovrin.h"
 #include "menus/older/Menu.h"
+#include "platform/clients/Clients.h"
+#include "platform/clients/NativePlugin.h"
 #include "platform/render/lighting/Environment.h"
 
 namespace ridgerun::editorScenes {
@@ -22,6 +24,8 @@ void leaveForUserLevels() {
 void saveEditedLevel() {
     if (inEditor() && LevelParser::mee) LevelParser::mee->saveToServer(true);
 }
+
+void tell(std::string_view message) { clients::get<NativePlugin>().ShowToastMessage(message); }
 
 Ref<Object> startMarker() { return scene::find("Playerpos"); }
 Ref<Object> levelEnd() { return scene::find("LevelComplete_End"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/Scene.h"
@@ -22,6 +23,12 @@ inline bool inUserLevel() { return scene::name() == userLevel; }
 void leaveForUserLevels();
 /// Saves the editor's level on the device; in any other scene it does nothing.
 void saveEditedLevel();
+
+/// A passing notice at the foot of the screen.
+void tell(std::string_view message);
+/// Why a level over the bound (`LevelDocument::Standing`) is neither ridden, published nor added to.
+constexpr std::string_view overBound =
+    "Too many pieces, or too close together, to ride or publish. Remove some or move them apart.";
 
 /// Where a ride starts.
 Ref<Object> startMarker();

@@ -78,6 +78,7 @@ void MainView::describe(Schema<MainView>& schema) {
         .field("makeCameMove", &MainView::makeCameMove)
         .field("isloaded", &MainView::isloaded)
         .field("NewlevelCompletesetup", &MainView::NewlevelCompletesetup)
+        .field("overBoundNotice", &MainView::overBoundNotice)
         .field("testSceneBtn", &MainView::testSceneBtn)
         .field("editSceneBtn", &MainView::editSceneBtn)
         .field("startPointBtn", &MainView::startPointBtn)
@@ -128,6 +129,7 @@ void MainView::addToLevel(Object& piece) {
 void MainView::removeFromLevel(Object& piece) {
     std::erase(*allobjs, Ref<Object>{piece});
     piece.destroy();
+    showStanding();
 }
 
 std::size_t MainView::pieceCount() {
@@ -141,6 +143,15 @@ LevelDocument MainView::levelInEditor() {
             level.pieces.push_back({piece->name, piece->position().x, piece->position().y, piece->euler().z});
     }
     return level;
+}
+
+void MainView::showStanding() {
+    // No edit takes a level past the bound, so only one that was opened over it needs looking at again.
+    if (mee && mee->overBoundNotice && mee->overBoundNotice->isActive()) mee->judgeStanding();
+}
+
+void MainView::judgeStanding() {
+    overBoundNotice->setActive(levelInEditor().standing() == LevelDocument::Standing::overBound);
 }
 
 void MainView::onCreate() {
@@ -167,6 +178,7 @@ void MainView::onStart() {
         LevelParser::loadMyObjectsAfterSceneLoad();
     }
     mee = this;
+    if (overBoundNotice) judgeStanding();
     checkLevels();
     setFollowing(false);
     dummyBike = editorScenes::startMarker();
@@ -243,6 +255,8 @@ void MainView::setFollowing(bool following) {
 }
 
 void MainView::gotoTestScene() {
+    if (levelInEditor().standing() == LevelDocument::Standing::overBound)
+        return editorScenes::tell(editorScenes::overBound);
     setFollowing(true);
     Inventory::IsTestingModeEnabled = nowinTestMode = true;
     originalBike = scene::clone(*originalBikeRef, {.position = dummyBike->position()});

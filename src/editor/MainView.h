@@ -40,6 +40,8 @@ public:
     static std::size_t pieceCount();
     /// What the editor holds, as it would be stored.
     static LevelDocument levelInEditor();
+    /// Puts up the notice while the level is over the bound, and takes it down once it has been thinned out.
+    static void showStanding();
 
     void gotoTestScene();
     void gotoEditScene();
@@ -64,6 +66,7 @@ public:
     Ref<Object> originalBikeRef;        ///< An inactive bike set, copied for each test ride.
     Ref<Object> originalBike;           ///< The copy that is being ridden.
     Ref<Object> NewlevelCompletesetup;  ///< The older result screen, which the older finish shows.
+    Ref<Object> overBoundNotice;        ///< Says that the level is over the bound; may be empty.
 
 private:
     void onCreate() override;
@@ -72,6 +75,7 @@ private:
     void onGui() override;
 
     void checkLevels();
+    void judgeStanding();
     void stopcamera();
     void switchButtons();
     void showModeButtons();

@@ -103,6 +103,24 @@ TEST(LevelDocument, IsRefusedIfItsPiecesCrowdTogether) {
     EXPECT_FALSE(accepted(rows));
 }
 
+TEST(LevelDocument, StandsAsItsTextIsReadAndOnlyTheMakerOpensItOverTheBound) {
+    using enum LevelDocument::Standing;
+    LevelDocument heap;
+    for (int i = 0; i < 5; ++i) heap.pieces.push_back({"Long1", 1000, 0});
+    EXPECT_EQ(heap.standing(), withinBound);
+    // Just out of reach of the heap, until the text rounds it to 1002.5.
+    heap.pieces.push_back({"Long1", std::nextafter(1002.5f, 2000.0f), 0});
+    EXPECT_FALSE(heap.isCrowded());
+    EXPECT_EQ(heap.standing(), overBound);
+    EXPECT_FALSE(LevelDocument::read(heap.write()));
+    EXPECT_EQ(LevelDocument::readOwn(heap.write())->pieces.size(), 6u);
+
+    LevelDocument tooFar{.pieces = {{"Long1", LevelDocument::reach * 1.01f, 0}}};
+    EXPECT_EQ(tooFar.standing(), refused);
+    EXPECT_FALSE(LevelDocument::readOwn(tooFar.write()));
+    EXPECT_FALSE(LevelDocument::readOwn(levelOf(std::string(LevelDocument::maxBytes, ' '))));
+}
+
 using LevelStore = Editor;
 
 TEST_F(LevelStore, GivesALevelItsCodeAndKeysAtTheFirstSaveOnly) {
@@ -149,18 +167,47 @@ TEST_F(LevelStore, APlayersLaunchesDrawCodesOfTheirOwn) {
     EXPECT_EQ(codes.size(), 3u);
 }
 
-TEST_F(LevelStore, NeitherKeepsNorOpensALevelWhosePiecesCrowdTogether) {
+TEST_F(LevelStore, TakesNoPieceNorMoveThatWouldCrowdTheLevelSoWhatBackSavesOpensAgain) {
     openEditor();
-    for (int i = 0; i < 6; ++i) place("Long1", {40, 0});
-    LevelParser::mee->saveToServer(true);
-    play("expect text:SystemToast ~ \"Move some apart\"");
-    EXPECT_EQ(setting("createulevels"), "");
+    for (int i = 0; i < 6; ++i) play("tap InventoryObj2\nwait 0.6\ntap Variant\ntap 0.5 0.5\nwait 0.3");
+    play("expect text:SystemToast ~ \"Too many pieces stand here\"");
+    EXPECT_EQ(MainView::pieceCount(), 5u);
 
+    const Vec2 heap{MainView::allobjs->back()->position()};
+    const Object& last = place("Long1", heap + Vec2{0, -8});
+    drag(heap + Vec2{0, -8}, heap);
+    play("until text:SystemToast ~ \"would stand together\"");
+    EXPECT_LT(last.position().y, heap.y - 2.5f);
+    EXPECT_EQ(MainView::levelInEditor().standing(), LevelDocument::Standing::withinBound);
+
+    play("tap Back\nuntil scene 2GlidmorMenu");
+    const std::string code = setting("createulevels");
+    ASSERT_TRUE(storedLevels::isCode(code));
+    EXPECT_EQ(LevelDocument::read(setting(code))->pieces.size(), 6u);
+}
+
+TEST_F(LevelStore, OpensALevelOfThePlayersOwnOverTheBoundOnlyToThinItOut) {
     std::string heap;
     for (int i = 0; i < 6; ++i) heap += plankAt("40");
-    SettingsStore::setString("111111", levelOf(heap));
-    LevelParser::mee->getLevelDataAt("111111", false);
-    play("until text:SystemToast ~ \"to be ridden\"\nwait 1\nexpect scene LevelEditor");
+    for (const char* code : {"111111", "222222"}) SettingsStore::setString(code, levelOf(heap));
+    SettingsStore::setString("createulevels", "111111");
+    LevelParser& store = openStore();
+    // Another's level, and one's own for a ride, are refused.
+    store.getLevelDataAt("222222", true);
+    play("until text:SystemToast ~ \"to be ridden\"\nwait 1\nexpect scene \"\"");
+    store.getLevelDataAt("111111", false);
+    play("until text:SystemToast ~ \"to be ridden\"\nwait 1\nexpect scene \"\"");
+
+    prevCreated::overwriteLevelName = "111111";
+    prevCreated::lvledit = true;
+    store.getLevelDataAt("111111", true);
+    play("until scene LevelEditor\nwait 4\nexpect shown:OverBound true");
+    EXPECT_EQ(MainView::pieceCount(), 6u);
+    LevelParser::mee->saveToServer(false);
+    play("expect text:SystemToast ~ \"to ride or publish\"\nexpect shown:WaitScreen false");
+    LevelParser::mee->saveToServer(true);
+    EXPECT_EQ(LevelDocument::readOwn(setting("111111"))->pieces.size(), 6u);
+    EXPECT_EQ(setting("createulevels"), "111111");
 }
 
 TEST_F(LevelStore, TakesNoPieceThatTheLevelHasNoRoomFor) {

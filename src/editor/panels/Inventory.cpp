@@ -1,5 +1,6 @@
 #include "editor/panels/Inventory.h"
 
+#include "editor/EditorScenes.h"
 #include "editor/MainView.h"
 #include "editor/pieces/Catalogue.h"
 #include "editor/store/LevelDocument.h"
@@ -7,8 +8,6 @@
 #include "editor/tools/RTController.h"
 #include "editor/tutorial/TutorialCheck.h"
 #include "editor/tutorial/Tutorialhelp.h"
-#include "platform/clients/Clients.h"
-#include "platform/clients/NativePlugin.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -23,6 +22,20 @@ const Registration<Inventory> registration{"Inventory"};
 
 constexpr float creationDistance = 28;  ///< Along the ray through the pointer.
 constexpr glm::ivec2 pictureSize{200, 160};
+
+/// Why the piece may not go at `point`, if it may not: with it the level would stand worse than it does,
+/// past the bound, where it could be neither ridden nor published, nor opened by anyone else. Nothing is
+/// added to a level that is over the bound already.
+std::optional<std::string_view> refusalOf(std::string_view candidate) {
+    const LevelDocument level = MainView::levelInEditor();
+    const auto standing = level.standing();
+    if (standing == LevelDocument::Standing::overBound) return editorScenes::overBound;
+    LevelDocument added = level;
+    added.pieces.push_back({std::string{candidate}, Inventory::point->x, Inventory::point->y});
+    if (added.standing() <= standing) return {};
+    if (added.roomTaken() > LevelDocument::maxPieces) return "This level has no room for more pieces.";
+    return "Too many pieces stand here. Place this one further from the others.";
+}
 
 }  // namespace
 
@@ -62,11 +75,7 @@ void Inventory::creatObject(std::string name) {
     showOlderControls(false);
     for (const std::string_view candidate : catalogue::names) {
         if (!strings::contains(candidate, name)) continue;
-        // With one piece more the level could not be opened again.
-        if (MainView::levelInEditor().roomTaken() + static_cast<std::size_t>(catalogue::weightOf(candidate)) >
-            LevelDocument::maxPieces) {
-            return clients::get<NativePlugin>().ShowToastMessage("This level has no room for more pieces.");
-        }
+        if (const auto refusal = refusalOf(candidate)) return editorScenes::tell(*refusal);
         inv_Object = catalogue::create(candidate, point);
         ApplyRtController(*inv_Object, std::string{candidate});
     }

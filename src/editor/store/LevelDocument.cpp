@@ -54,20 +54,39 @@ LevelDocument levelFrom(const Element& root) {
     return level;
 }
 
+/// Anything that no device could hold safely is a fault.
+LevelDocument wholeLevelIn(std::string_view xml) {
+    if (xml.size() > LevelDocument::maxBytes) throw Fault{"it is too large"};
+    return levelFrom(Element::fromXml(xml, "level"));
+}
+
 }  // namespace
 
 std::optional<LevelDocument> LevelDocument::read(std::string_view xml, bool* crowded) {
     if (crowded) *crowded = false;
+    auto level = readOwn(xml);
+    if (!level || !level->isCrowded()) return level;
+    if (crowded) *crowded = true;
+    log::error("Level refused: too many pieces, or pieces too close together");
+    return {};
+}
+
+std::optional<LevelDocument> LevelDocument::readOwn(std::string_view xml) {
     try {
-        if (xml.size() > maxBytes) throw Fault{"it is too large"};
-        LevelDocument level = levelFrom(Element::fromXml(xml, "level"));
-        if (!level.isCrowded()) return level;
-        if (crowded) *crowded = true;
-        log::error("Level refused: too many pieces, or pieces too close together");
+        return wholeLevelIn(xml);
     } catch (const Fault& fault) {
         log::error("Level refused: {}", fault.what());
     }
     return {};
+}
+
+LevelDocument::Standing LevelDocument::standing() const {
+    // Through the text, as the reader will see it: a number rounded there may bring two pieces closer.
+    try {
+        return wholeLevelIn(write()).isCrowded() ? Standing::overBound : Standing::withinBound;
+    } catch (const Fault&) {
+        return Standing::refused;
+    }
 }
 
 std::size_t LevelDocument::roomTaken() const {

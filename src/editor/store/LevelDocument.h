@@ -40,7 +40,17 @@ struct LevelDocument {
     /// The text may come from anywhere. One that is wrong in any way gives nothing, and a log line says why;
     /// `crowded`, if given, tells whether the only fault is that `isCrowded`.
     static std::optional<LevelDocument> read(std::string_view xml, bool* crowded = nullptr);
+    /// As `read`, but takes a level that `isCrowded` too: one of the player's own, made before the bound was
+    /// what it is now, which they may thin out in the editor. Its size and each of its pieces are checked all
+    /// the same, so the editor can hold whatever this gives.
+    static std::optional<LevelDocument> readOwn(std::string_view xml);
     std::string write() const;
+
+    /// How the reader takes what `write` gives, from best to worst.
+    enum class Standing { withinBound, overBound, refused };
+    /// Only a level within the bound may be ridden or published; one over it opens only for its maker to
+    /// edit.
+    Standing standing() const;
     /// Of `maxPieces`: the weights of its pieces.
     std::size_t roomTaken() const;
     /// Whether its pieces take more than `maxPieces`, or any piece has more around it than `crowds` allows:

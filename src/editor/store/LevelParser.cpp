@@ -7,8 +7,6 @@
 #include "editor/pieces/Catalogue.h"
 #include "editor/store/StoredLevels.h"
 #include "menus/older/Menu.h"
-#include "platform/clients/Clients.h"
-#include "platform/clients/NativePlugin.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Describe.h"
@@ -89,15 +87,18 @@ void LevelParser::onUpdate() {
 void LevelParser::ShowLoading() { loadingscreen->setActive(true); }
 void LevelParser::HideLoading() { loadingscreen->setActive(false); }
 
-void LevelParser::tell(std::string_view message) { clients::get<NativePlugin>().ShowToastMessage(message); }
+void LevelParser::tell(std::string_view message) { editorScenes::tell(message); }
 
 void LevelParser::saveToServer(bool local) {
     if (!editorScenes::inEditor()) return log::debug("you are not into LevelEditor saveToServer Not Works..");
 
     XmlizedString = getallobj_str();
-    // What could not be opened again is neither kept nor sent.
-    if (MainView::levelInEditor().isCrowded())
-        return tell("Too many pieces stand close together. Move some apart, then save again.");
+    // What could not be opened again is neither kept nor sent. The editor refuses whatever would take a level
+    // past the bound, so only a level of the player's own that was over it when it was opened can be over it
+    // here: that one is kept for them to thin out, and not sent.
+    const auto standing = MainView::levelInEditor().standing();
+    if (standing == LevelDocument::Standing::refused) return tell("This level could not be saved.");
+    if (!local && standing == LevelDocument::Standing::overBound) return tell(editorScenes::overBound);
     if (prevCreated::lvledit) {
         _FileName = prevCreated::overwriteLevelName;
         log::debug("Same file saving Overwrite...");
@@ -138,7 +139,8 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
     if (!storedLevels::isCode(wantedCode)) return refuse("A level code is six digits from 1 to 8.");
 
     if (const auto stored = storedLevels::document(wantedCode)) {
-        if (auto level = readOrRefuse(*stored)) open(std::move(*level));
+        if (auto level = readOrRefuse(*stored, local && storedLevels::isOwn(wantedCode)))
+            open(std::move(*level));
         return;
     }
     ShowLoading();
@@ -148,7 +150,7 @@ void LevelParser::getLevelDataAt(const std::string& id, bool local) {
 void LevelParser::readDataOneLevelready() {
     if (wantedCode.empty()) return;
     if (!Onelevel) return refuse(fmt::format("There is no level with the code {}.", wantedCode));
-    const auto level = readOrRefuse(Onelevel->get("xml"));
+    const auto level = readOrRefuse(Onelevel->get("xml"), false);
     if (!level) return;
     storedLevels::saveDownloaded(wantedCode, *level);
     open(*level);
@@ -164,9 +166,9 @@ void LevelParser::open(LevelDocument level) {
                                                                  : editorScenes::userLevel);
 }
 
-std::optional<LevelDocument> LevelParser::readOrRefuse(std::string_view xml) {
+std::optional<LevelDocument> LevelParser::readOrRefuse(std::string_view xml, bool own) {
     bool crowded = false;
-    auto level = LevelDocument::read(xml, &crowded);
+    auto level = own ? LevelDocument::readOwn(xml) : LevelDocument::read(xml, &crowded);
     if (!level) refuse(crowded ? crowdedLevel : damagedLevel);
     return level;
 }

@@ -69,8 +69,9 @@ private:
     void localSaveFun();
     void open(LevelDocument level);
     void refuse(std::string_view reason);
-    /// The level, or nothing once the player has been told why it cannot be opened.
-    std::optional<LevelDocument> readOrRefuse(std::string_view xml);
+    /// The level, or nothing once the player has been told why it cannot be opened. The player's `own` level
+    /// opens for editing even when it is over the bound, so that they are never locked out of it.
+    std::optional<LevelDocument> readOrRefuse(std::string_view xml, bool own);
 
     void UploadXMLDataToCloud();
     void onPublished(const CloudReply& reply);

@@ -50,6 +50,7 @@ std::vector<std::string> codesIn(std::string_view list) {
 }
 
 std::optional<std::string> document(std::string_view code) { return SettingsStore::asText(code); }
+bool isOwn(std::string_view code) { return isListed(created, code); }
 
 bool saveCreated(const std::string& code, std::string_view xml, int theme, int length) {
     SettingsStore::setString(code, xml);

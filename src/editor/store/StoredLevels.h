@@ -29,6 +29,8 @@ std::string drawCode();
 std::vector<std::string> codesIn(std::string_view list);
 
 std::optional<std::string> document(std::string_view code);
+/// Made on this device: in the created list.
+bool isOwn(std::string_view code);
 /// Stores the document, and on its first save enters it in the created list; true if this was the first.
 bool saveCreated(const std::string& code, std::string_view xml, int theme, int length);
 void saveDownloaded(const std::string& code, const LevelDocument& level);

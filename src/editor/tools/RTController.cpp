@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/EditorScenes.h"
 #include "editor/MainView.h"
 #include "editor/panels/Inventory.h"
 #include "editor/store/LevelDocument.h"
@@ -179,6 +180,7 @@ void RTController::pick(Object& hit) {
 }
 
 void RTController::beginTurning() {
+    grip();
     select(*highLightedObject);
     setAlpha(*ring, heldAlpha);
     rotoffset = highLightedObject->euler().z + 360 - pointerAngle();
@@ -187,6 +189,7 @@ void RTController::beginTurning() {
 
 void RTController::beginMoving() {
     Leveleditorsound::startLoop(Leveleditorsound::moving);
+    grip();
     select(*highLightedObject);
     setAlpha(*disc, heldAlpha);
     transOffset = Vec2{highLightedObject->position()} - pointerOnPlane();
@@ -196,7 +199,10 @@ void RTController::beginMoving() {
 void RTController::turn() {
     Leveleditorsound::startLoop(Leveleditorsound::turning);
     angleVector = {rotX, rotY, pointerAngle() + rotoffset};
+    const Quat last = highLightedObject->localRotation();
     highLightedObject->setLocalEuler(angleVector);
+    if (highLightedObject->localRotation() != last && !keepsStanding())
+        highLightedObject->setLocalRotation(last);
     select(*highLightedObject);
     if (Tutorialhelp::Obj && isAtTutorialAngle(wrapAngle(angleVector.z))) {
         Rotlock = locked;
@@ -208,11 +214,29 @@ void RTController::move() {
     TutorialCheck::noteDrag();
     constexpr float reach = LevelDocument::reach;
     const Vec2 position = glm::clamp(pointerOnPlane() + transOffset, Vec2{-reach, lowestY}, Vec2{reach});
+    const Vec3 last = highLightedObject->position();
     highLightedObject->setPosition({position, 0});
+    // The piece stops at the last place where the level still stands as well as before, so that nothing
+    // that saves it midway, a Back key included, keeps a level that cannot be opened.
+    if (Vec3{position, 0} != last && !keepsStanding()) highLightedObject->setPosition(last);
     select(*highLightedObject);
 }
 
+void RTController::grip() {
+    standingAtGrip = MainView::levelInEditor().standing();
+    toldWhyHeld = false;
+}
+
+bool RTController::keepsStanding() {
+    if (MainView::levelInEditor().standing() <= standingAtGrip) return true;
+    if (!std::exchange(toldWhyHeld, true))
+        editorScenes::tell(
+            "Too many pieces would stand together there. Keep this one further from the others.");
+    return false;
+}
+
 void RTController::release() {
+    if (isRotating || isTranslating) MainView::showStanding();
     if (isTranslating) {
         thisSelected = true;
         lowerDeadpointBelow(object().position().y);

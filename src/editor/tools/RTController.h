@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/store/LevelDocument.h"
 #include "platform/scene/Behaviour.h"
 
 namespace ridgerun {
@@ -43,6 +44,10 @@ private:
     void beginMoving();
     void turn();
     void move();
+    /// False, and the player told why once a drag, if the last step took the level past where it stood when
+    /// the drag began: that step is to be undone.
+    bool keepsStanding();
+    void grip();
     void letGo();
     void hide();
 
@@ -60,8 +65,10 @@ private:
     Vec3 angleVector{};         ///< What the last turn gave it.
     float rotoffset = 0;        ///< From the pointer's angle to the piece's.
     Vec2 transOffset{};         ///< From the pointer to the piece.
-    std::string Poslock;        ///< "Locked" once the tutorial's piece has been in its place,
-    std::string Rotlock;        ///< and at its angle.
+    LevelDocument::Standing standingAtGrip{};
+    bool toldWhyHeld = false;  ///< The drag has met the bound.
+    std::string Poslock;       ///< "Locked" once the tutorial's piece has been in its place,
+    std::string Rotlock;       ///< and at its angle.
 };
 
 }  // namespace ridgerun
