@@ -29,6 +29,8 @@ void tell(std::string_view message);
 /// Why a level over the bound (`LevelDocument::Standing`) is neither ridden, published nor added to.
 constexpr std::string_view overBound =
     "Too many pieces, or too close together, to ride or publish. Remove some or move them apart.";
+/// The same in the editor, whose notice says it already.
+constexpr std::string_view thinOutFirst = "Thin this level out first.";
 
 /// Where a ride starts.
 Ref<Object> startMarker();

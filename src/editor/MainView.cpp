@@ -256,7 +256,7 @@ void MainView::setFollowing(bool following) {
 
 void MainView::gotoTestScene() {
     if (levelInEditor().standing() == LevelDocument::Standing::overBound)
-        return editorScenes::tell(editorScenes::overBound);
+        return editorScenes::tell(editorScenes::thinOutFirst);
     setFollowing(true);
     Inventory::IsTestingModeEnabled = nowinTestMode = true;
     originalBike = scene::clone(*originalBikeRef, {.position = dummyBike->position()});

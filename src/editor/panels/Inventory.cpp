@@ -29,7 +29,7 @@ constexpr glm::ivec2 pictureSize{200, 160};
 std::optional<std::string_view> refusalOf(std::string_view candidate) {
     const LevelDocument level = MainView::levelInEditor();
     const auto standing = level.standing();
-    if (standing == LevelDocument::Standing::overBound) return editorScenes::overBound;
+    if (standing == LevelDocument::Standing::overBound) return editorScenes::thinOutFirst;
     LevelDocument added = level;
     added.pieces.push_back({std::string{candidate}, Inventory::point->x, Inventory::point->y});
     if (added.standing() <= standing) return {};
