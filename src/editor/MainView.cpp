@@ -8,6 +8,7 @@
 #include "editor/Editortarget.h"
 #include "editor/pages/prevCreated.h"
 #include "editor/panels/Inventory.h"
+#include "editor/pieces/Catalogue.h"
 #include "editor/store/LevelParser.h"
 #include "editor/tools/MainCamera.h"
 #include "editor/tools/PinchZoom.h"
@@ -25,6 +26,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/ScreenTexture.h"
+#include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Describe.h"
@@ -147,11 +149,29 @@ LevelDocument MainView::levelInEditor() {
 
 void MainView::showStanding() {
     // No edit takes a level past the bound, so only one that was opened over it needs looking at again.
-    if (mee && mee->overBoundNotice && mee->overBoundNotice->isActive()) mee->judgeStanding();
+    if (mee && mee->heapHeld && levelInEditor().standing() != LevelDocument::Standing::overBound)
+        mee->letGoOfHeap();
 }
 
-void MainView::judgeStanding() {
-    overBoundNotice->setActive(levelInEditor().standing() == LevelDocument::Standing::overBound);
+void MainView::holdHeap() {
+    heapHeld = true;
+    if (overBoundNotice) overBoundNotice->setActive(true);
+    for (const auto& piece : *allobjs) {
+        if (!piece) continue;
+        for (const auto& collider : piece->allInTree<Collider2D>(Among::all)) collider->setEnabled(false);
+    }
+}
+
+void MainView::letGoOfHeap() {
+    heapHeld = false;
+    if (overBoundNotice) overBoundNotice->setActive(false);
+    if (RTController::instance) RTController::instance->dropSelection();
+    // Made anew, as the pieces of any level are when it opens.
+    const LevelDocument level = levelInEditor();
+    for (const auto& piece : std::vector{*allobjs}) {
+        if (piece) removeFromLevel(*piece);
+    }
+    for (const auto& [name, x, y, angle] : level.pieces) addToLevel(catalogue::create(name, {x, y}, angle));
 }
 
 void MainView::onCreate() {
@@ -178,7 +198,7 @@ void MainView::onStart() {
         LevelParser::loadMyObjectsAfterSceneLoad();
     }
     mee = this;
-    if (overBoundNotice) judgeStanding();
+    if (levelInEditor().standing() == LevelDocument::Standing::overBound) holdHeap();
     checkLevels();
     setFollowing(false);
     dummyBike = editorScenes::startMarker();

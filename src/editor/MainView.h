@@ -40,7 +40,7 @@ public:
     static std::size_t pieceCount();
     /// What the editor holds, as it would be stored.
     static LevelDocument levelInEditor();
-    /// Puts up the notice while the level is over the bound, and takes it down once it has been thinned out.
+    /// Takes the notice down once a level that was opened over the bound has been thinned out.
     static void showStanding();
 
     void gotoTestScene();
@@ -75,7 +75,11 @@ private:
     void onGui() override;
 
     void checkLevels();
-    void judgeStanding();
+    /// A level over the bound is only edited. Its pieces keep out of the 2D physics, where a heap of them
+    /// would meet all at once, at a cost that grows with the square of their number (a gigabyte for a couple
+    /// of thousand), until it is within the bound; then they are made anew, as any level's are.
+    void holdHeap();
+    void letGoOfHeap();
     void stopcamera();
     void switchButtons();
     void showModeButtons();
@@ -110,6 +114,7 @@ private:
     std::vector<std::shared_ptr<AudioClip>> playareaSound;  ///< The second plays during a test ride.
     GuiStyle deleteStyl;
     bool iscrashed = false;  ///< The older bike is waiting to be put back.
+    bool heapHeld = false;   ///< The level was opened over the bound, and has not yet been thinned out.
 };
 
 }  // namespace ridgerun

@@ -7,6 +7,7 @@
 #include "editor/store/StoredLevels.h"
 #include "menus/older/Menu.h"
 #include "platform/base/Random.h"
+#include "platform/physics2d/Collider2D.h"
 #include "platform/scene/Scene.h"
 #include "support/Files.h"
 
@@ -208,6 +209,23 @@ TEST_F(LevelStore, OpensALevelOfThePlayersOwnOverTheBoundOnlyToThinItOut) {
     LevelParser::mee->saveToServer(true);
     EXPECT_EQ(LevelDocument::readOwn(setting("111111"))->pieces.size(), 6u);
     EXPECT_EQ(setting("createulevels"), "111111");
+
+    // A heap keeps out of the 2D physics until it has been thinned out; then its pieces are as any level's.
+    const auto collidingPieces = [] {
+        int colliding = 0;
+        for (const auto& piece : *MainView::allobjs) {
+            if (!piece) continue;
+            const auto colliders = piece->allInTree<Collider2D>();
+            colliding +=
+                std::any_of(colliders.begin(), colliders.end(), [](auto& c) { return c->isEnabled(); });
+        }
+        return colliding;
+    };
+    EXPECT_EQ(collidingPieces(), 0);
+    MainView::removeFromLevel(*MainView::allobjs->back());
+    frames(1);
+    EXPECT_EQ(collidingPieces(), 5);
+    play("expect shown:OverBound false");
 }
 
 TEST_F(LevelStore, TakesNoPieceThatTheLevelHasNoRoomFor) {
