@@ -63,7 +63,7 @@ void loadUserLevel(benchmark::State& state) {
 }
 BENCHMARK(loadUserLevel)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-/// What the editor asks of the level at each step of a drag. The target for 2,000 pieces is 4 ms, a quarter
+/// What the editor asks of the level at each step of a drag. The target for 2,000 pieces is 5.5 ms, a third
 /// of a frame.
 void weighUserLevel(benchmark::State& state) {
     const LevelDocument level = levelOf(static_cast<int>(state.range(0)));
