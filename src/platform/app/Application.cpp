@@ -38,6 +38,8 @@ constexpr Clock::duration tickLength = std::chrono::nanoseconds{1'000'000'000 / 
 constexpr Clock::duration longestCatchUp = 5 * tickLength;
 /// How long a tick without a window waits for a web request that is under way.
 constexpr std::chrono::milliseconds networkPatience{1000 / frame::perSecond};
+/// Whether the window covered the desktop when the player last left it so.
+constexpr std::string_view fullScreenKey = "device.fullScreen";
 
 struct Launch {
     Application::Options options;
@@ -59,10 +61,25 @@ void leaveAtOnce() {
     std::_Exit(EXIT_FAILURE);
 }
 
+/// F11, and Alt+Enter, as in other desktop games. The game never sees them.
+bool switchesFullScreen(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Keysym key = event.key.keysym;
+    const bool isSwitch = key.scancode == SDL_SCANCODE_F11 ||
+                          ((key.mod & KMOD_ALT) != 0 &&
+                           (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER));
+    if (!isSwitch || event.type == SDL_KEYUP || event.key.repeat) return isSwitch;
+    const bool fullScreen = !display::isFullScreen();
+    display::setFullScreen(fullScreen);
+    SettingsStore::setInt(fullScreenKey, fullScreen);
+    return true;
+}
+
 /// False while the window cannot be seen.
 bool takeEvents(bool visible) {
     SDL_Event event;
     while (!launch->hasQuit && (visible ? SDL_PollEvent(&event) : SDL_WaitEvent(&event))) {
+        if (switchesFullScreen(event)) continue;
         input::postFromSdl(event);
         if (event.type == SDL_QUIT) application::quit();
         if (event.type != SDL_WINDOWEVENT) continue;
@@ -99,7 +116,8 @@ Application::Application(const Options& options) {
     try {
         SettingsStore::open(options.dataFolder);
         if (options.windowed) {
-            display::openWindow(product::value("title"), options.width, options.height);
+            display::openWindow(product::value("title"), options.width, options.height,
+                                SettingsStore::getInt(fullScreenKey) != 0);
             if (const auto icon = Texture::load(product::value("icon")))
                 display::setWindowIcon(icon->image());
             audio::openSpeakers();
