@@ -151,11 +151,11 @@ void openWindow(const std::string& title, int width, int height, bool fullScreen
     SDL_SetWindowMinimumSize(device.window, smallestWidth, smallestHeight);
     SDL_GL_SetSwapInterval(1);
     fitInScreen(width, height);
-    setFullScreen(fullScreen);
     SDL_ShowWindow(device.window);
-    if (fullScreen) return;
+    // Fitted again with its frame, so that it also fits when it leaves full screen.
     awaitFrame();
     fitInScreen(width, height);
+    if (fullScreen) setFullScreen(true);
 }
 
 void setFullScreen(bool fullScreen) {
