@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -19,6 +22,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Product.h"
+#include "platform/resources/Value.h"
 #include "platform/scene/Stage.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/sprites/SpriteBatch.h"
@@ -102,6 +106,39 @@ void serveWindow() {
     application::setPaused(wasPaused);
 }
 
+/// The box's colours, from the interface kit's palette, where a desktop lets it have its own.
+constexpr std::array<std::pair<SDL_MessageBoxColorType, std::string_view>, SDL_MESSAGEBOX_COLOR_MAX>
+    boxColours{{
+        {SDL_MESSAGEBOX_COLOR_BACKGROUND, "panel"},
+        {SDL_MESSAGEBOX_COLOR_TEXT, "paper"},
+        {SDL_MESSAGEBOX_COLOR_BUTTON_BORDER, "accentLight"},
+        {SDL_MESSAGEBOX_COLOR_BUTTON_BACKGROUND, "accent"},
+        {SDL_MESSAGEBOX_COLOR_BUTTON_SELECTED, "accentDeep"},
+    }};
+
+/// In a box of its own, with the words that standard error gets, as a sentence. Nothing where there is no
+/// display.
+void showRefusal(std::string words) {
+    if (words.empty()) return;
+    words.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(words.front())));
+    if (words.back() != '.') words += '.';
+    const std::string title = product::value("title");
+
+    SDL_MessageBoxColorScheme scheme{};
+    for (const auto& [use, name] : boxColours) {
+        Color colour;
+        parse(name, colour);
+        const auto channel = [](float share) { return static_cast<Uint8>(std::lround(255 * share)); };
+        scheme.colors[use] = {channel(colour.r), channel(colour.g), channel(colour.b)};
+    }
+    const SDL_MessageBoxButtonData button{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), words.c_str(), 1, &button, &scheme};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
+}
+
 void draw(float blend) {
     display::beginFrame();
     render::drawCameras(blend);
@@ -124,7 +161,9 @@ Application::Application(const Options& options) {
         } else {
             display::useOffscreen(options.width, options.height);
         }
-    } catch (...) {
+    } catch (const std::exception& reason) {
+        // A player who started the game from the desktop has no terminal to read why it did not come.
+        if (options.windowed) showRefusal(reason.what());
         LaunchState::resetAll();
         throw;
     }
