@@ -163,7 +163,11 @@ Application::Application(const Options& options) {
         }
     } catch (const std::exception& reason) {
         // A player who started the game from the desktop has no terminal to read why it did not come.
-        if (options.windowed) showRefusal(reason.what());
+        try {
+            if (options.windowed) showRefusal(reason.what());
+        } catch (...) {
+            // The box is for the player's eyes alone: standard error still gets the words.
+        }
         LaunchState::resetAll();
         throw;
     }

@@ -97,11 +97,11 @@ const gl::Target& resolved() {
     return *device.flat;
 }
 
-/// How long a new window waits for the window manager to say what frame it puts around it. It says so at once
-/// where there is one.
+/// How long a new window waits for the window manager to say what frame it puts around it. One that frames
+/// windows says so at once; where there is none, nothing ever does.
 constexpr Uint64 frameWaitMilliseconds = 250;
 
-/// Whether the window manager has told the frame around the window by now. False also where it never will.
+/// Whether the window manager has told the frame around the window by now, or the platform cannot be asked.
 bool knowsFrame() {
     int top = 0, left = 0, bottom = 0, right = 0;
     const bool answers = SDL_GetWindowBordersSize(device.window, &top, &left, &bottom, &right) == 0;
