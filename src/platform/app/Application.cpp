@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -19,6 +22,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Product.h"
+#include "platform/resources/Value.h"
 #include "platform/scene/Stage.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/sprites/SpriteBatch.h"
@@ -38,6 +42,8 @@ constexpr Clock::duration tickLength = std::chrono::nanoseconds{1'000'000'000 / 
 constexpr Clock::duration longestCatchUp = 5 * tickLength;
 /// How long a tick without a window waits for a web request that is under way.
 constexpr std::chrono::milliseconds networkPatience{1000 / frame::perSecond};
+/// Whether the window covered the desktop when the player last left it so.
+constexpr std::string_view fullScreenKey = "device.fullScreen";
 
 struct Launch {
     Application::Options options;
@@ -59,10 +65,25 @@ void leaveAtOnce() {
     std::_Exit(EXIT_FAILURE);
 }
 
+/// F11, and Alt+Enter, as in other desktop games. The game never sees them.
+bool switchesFullScreen(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Keysym key = event.key.keysym;
+    const bool isSwitch = key.scancode == SDL_SCANCODE_F11 ||
+                          ((key.mod & KMOD_ALT) != 0 &&
+                           (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER));
+    if (!isSwitch || event.type == SDL_KEYUP || event.key.repeat) return isSwitch;
+    const bool fullScreen = !display::isFullScreen();
+    display::setFullScreen(fullScreen);
+    SettingsStore::setInt(fullScreenKey, fullScreen);
+    return true;
+}
+
 /// False while the window cannot be seen.
 bool takeEvents(bool visible) {
     SDL_Event event;
     while (!launch->hasQuit && (visible ? SDL_PollEvent(&event) : SDL_WaitEvent(&event))) {
+        if (switchesFullScreen(event)) continue;
         input::postFromSdl(event);
         if (event.type == SDL_QUIT) application::quit();
         if (event.type != SDL_WINDOWEVENT) continue;
@@ -85,6 +106,39 @@ void serveWindow() {
     application::setPaused(wasPaused);
 }
 
+/// The box's colours, from the interface kit's palette, where a desktop lets it have its own.
+constexpr std::array<std::pair<SDL_MessageBoxColorType, std::string_view>, SDL_MESSAGEBOX_COLOR_MAX>
+    boxColours{{
+        {SDL_MESSAGEBOX_COLOR_BACKGROUND, "panel"},
+        {SDL_MESSAGEBOX_COLOR_TEXT, "paper"},
+        {SDL_MESSAGEBOX_COLOR_BUTTON_BORDER, "accentLight"},
+        {SDL_MESSAGEBOX_COLOR_BUTTON_BACKGROUND, "accent"},
+        {SDL_MESSAGEBOX_COLOR_BUTTON_SELECTED, "accentDeep"},
+    }};
+
+/// In a box of its own, with the words that standard error gets, as a sentence. Nothing where there is no
+/// display.
+void showRefusal(std::string words) {
+    if (words.empty()) return;
+    words.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(words.front())));
+    if (words.back() != '.') words += '.';
+    const std::string title = product::value("title");
+
+    SDL_MessageBoxColorScheme scheme{};
+    for (const auto& [use, name] : boxColours) {
+        Color colour;
+        parse(name, colour);
+        const auto channel = [](float share) { return static_cast<Uint8>(std::lround(255 * share)); };
+        scheme.colors[use] = {channel(colour.r), channel(colour.g), channel(colour.b)};
+    }
+    const SDL_MessageBoxButtonData button{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), words.c_str(), 1, &button, &scheme};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
+}
+
 void draw(float blend) {
     display::beginFrame();
     render::drawCameras(blend);
@@ -99,14 +153,21 @@ Application::Application(const Options& options) {
     try {
         SettingsStore::open(options.dataFolder);
         if (options.windowed) {
-            display::openWindow(product::value("title"), options.width, options.height);
+            display::openWindow(product::value("title"), options.width, options.height,
+                                SettingsStore::getInt(fullScreenKey) != 0);
             if (const auto icon = Texture::load(product::value("icon")))
                 display::setWindowIcon(icon->image());
             audio::openSpeakers();
         } else {
             display::useOffscreen(options.width, options.height);
         }
-    } catch (...) {
+    } catch (const std::exception& reason) {
+        // A player who started the game from the desktop has no terminal to read why it did not come.
+        try {
+            if (options.windowed) showRefusal(reason.what());
+        } catch (...) {
+            // The box is for the player's eyes alone: standard error still gets the words.
+        }
         LaunchState::resetAll();
         throw;
     }

@@ -97,9 +97,47 @@ const gl::Target& resolved() {
     return *device.flat;
 }
 
+/// How long a new window waits for the window manager to say what frame it puts around it. One that frames
+/// windows says so at once; where there is none, nothing ever does.
+constexpr Uint64 frameWaitMilliseconds = 250;
+
+/// Whether the window manager has told the frame around the window by now, or the platform cannot be asked.
+bool knowsFrame() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool answers = SDL_GetWindowBordersSize(device.window, &top, &left, &bottom, &right) == 0;
+    return !answers || top != 0 || left != 0 || bottom != 0 || right != 0;
+}
+
+void awaitFrame() {
+    const Uint64 deadline = SDL_GetTicks64() + frameWaitMilliseconds;
+    while (!knowsFrame() && SDL_GetTicks64() < deadline) {
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+}
+
+/// Centres the window in the part of its screen that panels leave free, at the largest size of the shape of
+/// `width` x `height`, and no larger, that fits there with the frame that the window manager puts around it.
+void fitInScreen(int width, int height) {
+    SDL_Rect free{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(device.window), 0), &free) != 0) return;
+    // Zero where there is no window manager.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(device.window, &top, &left, &bottom, &right);
+    const glm::ivec2 room{free.w - left - right, free.h - top - bottom};
+    const float scale =
+        std::min({1.f, static_cast<float>(room.x) / width, static_cast<float>(room.y) / height});
+    const glm::ivec2 size{std::max(static_cast<int>(width * scale), smallestWidth),
+                          std::max(static_cast<int>(height * scale), smallestHeight)};
+    const glm::ivec2 corner = glm::max(glm::ivec2{free.x + left, free.y + top} + (room - size) / 2,
+                                       glm::ivec2{free.x + left, free.y + top});
+    SDL_SetWindowSize(device.window, size.x, size.y);
+    SDL_SetWindowPosition(device.window, corner.x, corner.y);
+}
+
 }  // namespace
 
-void openWindow(const std::string& title, int width, int height) {
+void openWindow(const std::string& title, int width, int height, bool fullScreen) {
 #ifdef __LINUX__
     // Left to itself SDL falls back on drivers that show nothing. Wayland, tried without its runtime folder,
     // prints an error of its own. The player's SDL_VIDEODRIVER still wins over this.
@@ -108,10 +146,25 @@ void openWindow(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("Cannot open a window: there is no display");
 
     limitRasteriserThreads();
-    openDevice(title, width, height, SDL_WINDOW_RESIZABLE);
+    openDevice(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     device.shown = true;
     SDL_SetWindowMinimumSize(device.window, smallestWidth, smallestHeight);
     SDL_GL_SetSwapInterval(1);
+    fitInScreen(width, height);
+    SDL_ShowWindow(device.window);
+    // Fitted again with its frame, so that it also fits when it leaves full screen.
+    awaitFrame();
+    fitInScreen(width, height);
+    if (fullScreen) setFullScreen(true);
+}
+
+void setFullScreen(bool fullScreen) {
+    if (SDL_SetWindowFullscreen(device.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log::warning("Cannot {} full screen: {}", fullScreen ? "go" : "leave", SDL_GetError());
+}
+
+bool isFullScreen() {
+    return device.window && (SDL_GetWindowFlags(device.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void setWindowIcon(Image icon) {

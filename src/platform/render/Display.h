@@ -14,9 +14,14 @@ struct Image;
 /// No GL context exists until a window is opened or the first frame is begun.
 namespace ridgerun::display {
 
-/// Opens a resizable window. Throws a one-line `Fault` where there is no display or no OpenGL ES 3.
-void openWindow(const std::string& title, int width, int height);
+/// Opens a resizable window of `width` x `height` where that fits, frame and all, in the part of the screen
+/// that panels leave free; where it does not, the largest of its shape that does. With `fullScreen`, it
+/// starts covering the desktop. Throws a one-line `Fault` where there is no display or no OpenGL ES 3.
+void openWindow(const std::string& title, int width, int height, bool fullScreen = false);
 void setWindowIcon(Image icon);
+/// Covers the desktop at its own size, or gives the window back as it was.
+void setFullScreen(bool fullScreen);
+bool isFullScreen();
 
 /// Software rasterisers are too slow to multisample a moving picture, but a still can afford it.
 enum class Smoothing { whereFast, always };
