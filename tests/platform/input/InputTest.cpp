@@ -128,6 +128,7 @@ TEST_F(Input, AKeyHoldsAFingerOnItsControlWhileNothingCoversIt) {
     frames(1);
     ASSERT_EQ(touches().size(), 1u);
     EXPECT_THAT(touches()[0].position, IsNear(Vec2{1000, 144}, 0.1f));
+    EXPECT_TRUE(keyHeld(Key::W) && !keyPressed(Key::W));  // The press was the pedal's alone.
 
     object("Page").setActive(true);
     frames(3);
