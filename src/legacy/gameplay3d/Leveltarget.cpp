@@ -139,8 +139,20 @@ void Leveltarget::onStart() {
 
 void Leveltarget::onUpdate() {
     if (hasHints() && Introcam::isskiped) showHints();
+    // A question open over the level has the keys and the pointer, which these hit tests cannot see.
+    if (frame::isHeld()) return;
+    readKeys();
     if (input::pointerPressed()) clickcontrol(input::pointer());
 }
+
+void Leveltarget::readKeys() {
+    if (!isPauseMenuOpen && !canPause()) return;
+    // Taken, the back key asks no quit question besides.
+    if (!input::keyPressed(Key::P) && !input::takeKeyPress(Key::Escape)) return;
+    isPauseMenuOpen ? closePauseMenu() : openPauseMenu();
+}
+
+bool Leveltarget::canPause() const { return !ispaused && !Motorcycle_Controller::crash; }
 
 void Leveltarget::showHints() {
     // The boost hint ends the lesson; a step that was left open would only come back from under it.
@@ -173,6 +185,7 @@ void Leveltarget::clickcontrol(Vec2 pos) {
 
 void Leveltarget::openPauseMenu() {
     ispaused = true;
+    isPauseMenuOpen = true;
     olderLevel::parkControls();
     const tween::Options entrance{.time = 0.5f, .delay = 0.2f, .ease = Ease::easeInExpo};
     tween::fadeTo(scene::find("Pausebg"), 0.25f, entrance);
@@ -186,6 +199,7 @@ void Leveltarget::closePauseMenu() {
     cancel(&Leveltarget::Pause);
     resumeTimeAndSound();
     ispaused = false;
+    isPauseMenuOpen = false;
     olderLevel::returnControls();
 
     const Ref<Object> backdrop = scene::find("Pausebg");
@@ -213,9 +227,10 @@ void Leveltarget::Changeclip() {
 
 void Leveltarget::onGui() {
     const float width = display::size().x;
-    if (!ispaused && !Motorcycle_Controller::crash) {
+    if (canPause()) {
         const float side = std::floor(width / 20);
-        if (gui::button({width / 1.06f, std::floor(width / 96), side, side}, pausetex, style))
+        if (gui::button({width / 1.06f, std::floor(width / 96), side, side}, pausetex, style) &&
+            !frame::isHeld())
             openPauseMenu();
     }
     if (Introcam::nowstart && !ispaused && !Finishblast::isfinished && scene::name() != "LEVEL0")

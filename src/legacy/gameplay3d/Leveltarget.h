@@ -44,6 +44,9 @@ private:
     void onGui() override;
 
     void showHints();
+    /// P and the back key pause and resume, as the pause button and the menu's continue button do.
+    void readKeys();
+    bool canPause() const;
     void openPauseMenu();
     void closePauseMenu();
     void showClock(float screenWidth);
@@ -58,6 +61,7 @@ private:
     GuiStyle style;    ///< Of the pause button.
     GuiStyle myStyle;  ///< Of the clock.
     int hintsPassed = 0;
+    bool isPauseMenuOpen = false;
 };
 
 }  // namespace ridgerun

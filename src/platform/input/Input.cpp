@@ -28,6 +28,7 @@ struct State {
     bool hovers = false;
 
     std::bitset<keyCount> keysHeld, keysPressed, keysReleased;
+    std::bitset<keyCount> keysTaken;  ///< Presses that a reader has taken for itself.
     std::string typed;
     float wheel = 0;
 
@@ -140,7 +141,13 @@ bool pointerHeld() { return state->pointerFinger.has_value(); }
 bool pointerReleased() { return state->released; }
 bool pointerHovers() { return state->hovers; }
 
-bool keyPressed(Key key) { return state->keysPressed[indexOf(key)]; }
+bool keyPressed(Key key) { return state->keysPressed[indexOf(key)] && !state->keysTaken[indexOf(key)]; }
+
+bool takeKeyPress(Key key) {
+    if (!keyPressed(key)) return false;
+    state->keysTaken.set(indexOf(key));
+    return true;
+}
 bool keyHeld(Key key) { return state->keysHeld[indexOf(key)]; }
 bool keyReleased(Key key) { return state->keysReleased[indexOf(key)]; }
 
@@ -161,6 +168,7 @@ void queue::startFrame() {
     }
     now.pressed = now.released = false;
     now.keysPressed.reset();
+    now.keysTaken.reset();
     now.keysReleased.reset();
     now.typed.clear();
     now.wheel = 0;

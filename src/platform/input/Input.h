@@ -42,9 +42,12 @@ bool pointerReleased();  ///< It came up in this frame.
 /// True while the pointer is a mouse that moves with no button down.
 bool pointerHovers();
 
-bool keyPressed(Key key);  ///< It went down in this frame.
+bool keyPressed(Key key);  ///< It went down in this frame, and no reader has taken the press.
 bool keyHeld(Key key);
 bool keyReleased(Key key);  ///< It came up in this frame.
+/// Whether the key went down in this frame; if so, readers after this one see no press. Bindings to
+/// controls have read their keys by then.
+bool takeKeyPress(Key key);
 
 inline bool backPressed() { return keyPressed(Key::Escape); }
 

@@ -39,6 +39,8 @@ void KeyBinding::moveFinger() {
     if (finger) return input::post(input::FingerMove{finger, location.position});
     finger = (*nextFinger)--;
     input::post(input::FingerDown{finger, location.position, TouchSource::Key});
+    // The press is this control's: the back key that works a back button asks no quit question besides.
+    for (const Key key : keys) input::takeKeyPress(key);
 }
 
 void KeyBinding::lift(bool cancelled) {

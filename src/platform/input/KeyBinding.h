@@ -8,7 +8,8 @@
 namespace ridgerun {
 
 /// Holds a finger on its object while one of its keys is down and nothing covers the object:
-/// `<KeyBinding keys="Up, W"/>`. It serves for a button, a screen texture or a 3D collider alike.
+/// `<KeyBinding keys="Up, W"/>`. It serves for a button, a screen texture or a 3D collider alike. A press
+/// that puts its finger down is its own: other readers of the key do not see it.
 class KeyBinding final : public Component {
 public:
     static void describe(Schema<KeyBinding>& schema);

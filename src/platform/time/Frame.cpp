@@ -15,6 +15,7 @@ struct Clock {
     double gameSteps = 0;
     int physicsSteps = 0;
     float scale = 1;
+    int holds = 0;
     float delta = 0;
     bool inPhysicsStep = false;
     bool paused = false;
@@ -34,6 +35,10 @@ int count() { return clock->frames; }
 float timeScale() { return clock->scale; }
 void setTimeScale(float scale) { clock->scale = std::max(0.0f, scale); }
 
+void hold() { ++clock->holds; }
+void release() { clock->holds = std::max(0, clock->holds - 1); }
+bool isHeld() { return clock->holds > 0; }
+
 bool isPaused() { return clock->paused; }
 void setPaused(bool paused) { clock->paused = paused; }
 
@@ -42,7 +47,7 @@ float physicsBlend() {
 }
 
 void begin() {
-    const float worth = clock->paused ? 0 : clock->scale;
+    const float worth = clock->paused || isHeld() ? 0 : clock->scale;
     // Back at normal speed after slow motion, frames and physics steps fall in line again.
     if (worth == 1) clock->gameSteps = clock->physicsSteps;
     ++clock->frames;

@@ -22,6 +22,13 @@ int count();
 float timeScale();
 void setTimeScale(float scale);
 
+/// Game time stands still from a hold until as many releases have come, whatever the time scale, which
+/// it leaves alone: a question asked over a game that moves by itself gives slow motion or a pause back
+/// as they stood. Behaviours are still called, as at a time scale of 0.
+void hold();
+void release();
+bool isHeld();
+
 /// Set while something else, such as a full-screen ad, has the screen: game time stands still and
 /// behaviours are not called. `application::setPaused` sets it and tells them.
 bool isPaused();

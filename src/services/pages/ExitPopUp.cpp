@@ -31,7 +31,7 @@ void ExitPopUp::onCreate() {
     ExitInNoNet->setActive(false);
 }
 
-void ExitPopUp::onUpdate() {
+void ExitPopUp::onLateUpdate() {
     if (!input::backPressed()) return;
     if (isNativeExtiOpened) return NoClick();
 

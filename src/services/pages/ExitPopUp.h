@@ -17,7 +17,8 @@ public:
 
 private:
     void onCreate() override;
-    void onUpdate() override;
+    /// Late, so that a screen that takes the key for itself, as an older level does to pause, comes first.
+    void onLateUpdate() override;
     void ask();
 
     Ref<Object> ExitInNoNet;  ///< The question's whole page.

@@ -57,6 +57,17 @@ TEST_F(Input, ADoubleClickWithinOneFrameLosesNoEdge) {
     EXPECT_TRUE(backPressed() && keyHeld(Key::Escape));
     frames(1);
     EXPECT_TRUE(!backPressed() && keyReleased(Key::Escape));
+
+    // A press taken by one reader is gone for the rest of the frame, and the next press is new.
+    for (int press = 0; press < 2; ++press) {
+        post(KeyDown{Key::Escape});
+        frames(1);
+        EXPECT_TRUE(takeKeyPress(Key::Escape));
+        EXPECT_FALSE(backPressed() || takeKeyPress(Key::Escape));
+        EXPECT_TRUE(keyHeld(Key::Escape));
+        post(KeyUp{Key::Escape});
+        frames(1);
+    }
 }
 
 TEST_F(Input, ThePointerIsTheFirstFingerAndLosingFocusLetsGoOfAll) {
@@ -117,6 +128,7 @@ TEST_F(Input, AKeyHoldsAFingerOnItsControlWhileNothingCoversIt) {
     frames(1);
     ASSERT_EQ(touches().size(), 1u);
     EXPECT_THAT(touches()[0].position, IsNear(Vec2{1000, 144}, 0.1f));
+    EXPECT_TRUE(keyHeld(Key::W) && !keyPressed(Key::W));  // The press was the pedal's alone.
 
     object("Page").setActive(true);
     frames(3);

@@ -104,6 +104,27 @@ TEST_F(Time, PhysicsStepsFollowTheTimeScaleAndThePause) {
     EXPECT_EQ(updates, 0);
 }
 
+TEST_F(Time, AShownHoldStopsGameTimeAndGivesBackTheTimeScaleAsItStood) {
+    const auto& stepper = scene::create("Stepper").add<Stepper>();
+    int updates = 0;
+    bell.eachFrame = [&] { ++updates; };
+    frame::setTimeScale(0.3f);
+    Object& question = build("<object name='Question' active='false'><TimeHold/></object>");
+    Object& another = build("<object name='Another'><TimeHold/></object>");
+    question.setActive(true);
+    frames(60);
+    EXPECT_EQ(stepper.steps, 0);
+    EXPECT_EQ(updates, 60);
+
+    another.setActive(false);
+    frames(60);
+    EXPECT_EQ(stepper.steps, 0);
+    question.setActive(false);
+    EXPECT_EQ(frame::timeScale(), 0.3f);
+    frames(100);
+    EXPECT_EQ(stepper.steps, 30);
+}
+
 TEST_F(Time, TheWallClockRunsWithTheFramesAndRefusesImpossibleDates) {
     wait(61);
     relaunch();
