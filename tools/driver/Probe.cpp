@@ -3,11 +3,14 @@
 #include "driver/BadScript.h"
 #include "driver/Session.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/gui/ScreenTexture.h"
 #include "platform/input/Controls.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/Scene.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/time/Frame.h"
+#include "platform/ui/Picture.h"
 
 namespace ridgerun::probe {
 namespace {
@@ -53,14 +56,24 @@ std::optional<std::string> readField(const Member& member) {
     return field.print(instance);
 }
 
+/// The path of the picture that an object shows, with its parameters; empty if it shows none.
+std::string pictureOf(const Object& object) {
+    std::shared_ptr<Texture> shown;
+    if (const auto texture = object.get<ScreenTexture>()) shown = texture->texture;
+    if (const auto picture = object.get<Picture>()) shown = picture->texture;
+    return shown ? shown->name() : "";
+}
+
 std::optional<std::string> readObject(std::string_view what, std::string_view name) {
     const Ref<Object> object = objectNamed(name);
     if (what == "shown") return toText(object && object->isActiveInScene());
     if (what == "reachable") return toText(controls::locate(name).reachable());
-    if (what != "text" && what != "playing" && what != "pos" && what != "x" && what != "y")
+    if (what != "text" && what != "picture" && what != "playing" && what != "pos" && what != "x" &&
+        what != "y")
         throw BadScript{"\"{}:\" is no value", what};
     if (!object) return std::nullopt;
     if (what == "text") return controls::textOf(*object);
+    if (what == "picture") return pictureOf(*object);
     if (what == "playing") {
         const Ref<AudioSource> source = object->get<AudioSource>();
         return source && source->isPlaying() ? source->clip->path() : "";
