@@ -1,8 +1,11 @@
 #include "driver/Probe.h"
 
+#include <fmt/format.h>
+
 #include "driver/BadScript.h"
 #include "driver/Session.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Strings.h"
 #include "platform/gui/ScreenTexture.h"
 #include "platform/input/Controls.h"
 #include "platform/render/Texture.h"
@@ -16,6 +19,7 @@ namespace ridgerun::probe {
 namespace {
 
 constexpr std::string_view settingPrefix = "setting:";
+constexpr std::string_view crowdingPrefix = "crowding:";
 
 Ref<Object> objectNamed(std::string_view name) {
     if (Ref<Object> active = scene::find(name)) return active;
@@ -56,6 +60,14 @@ std::optional<std::string> readField(const Member& member) {
     return field.print(instance);
 }
 
+/// What spoils the screen's look, with the objects named in `names`, which are joined by commas.
+std::string crowding(std::string_view names) {
+    std::vector<std::string> alsoChecked;
+    for (const std::string_view name : strings::split(names, ','))
+        if (!name.empty()) alsoChecked.emplace_back(name);
+    return fmt::format("{}", fmt::join(controls::crowding(alsoChecked), "; "));
+}
+
 /// The path of the picture that an object shows, with its parameters; empty if it shows none.
 std::string pictureOf(const Object& object) {
     std::shared_ptr<Texture> shown;
@@ -89,6 +101,8 @@ std::optional<std::string> read(const Session& session, std::string_view value) 
     if (value == "timeScale") return toText(frame::timeScale());
     if (value == "quit") return toText(application::hasQuit());
     if (value == "link") return session.openedLinks().empty() ? "" : session.openedLinks().back();
+    if (value == "crowding") return crowding({});
+    if (value.starts_with(crowdingPrefix)) return crowding(value.substr(crowdingPrefix.size()));
 
     const auto colon = value.find(':');
     if (colon == value.npos) return readField(Member{value});

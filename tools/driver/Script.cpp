@@ -101,6 +101,11 @@ const Script::Command Script::commands[] = {
     {"content", 1, 1, [](Script& s, const Words& w) { s.session.overlay(s.nearScript(w[0])); }},
     {"clock", 1, 1,
      [](Script&, const Words& w) { wallClock::set(understood(wallClock::parse(w[0]), w[0], "a time")); }},
+    {"size", 1, 1,
+     [](Script& s, const Words& w) {
+         const auto sides = understood(Session::sizeNamed(w[0]), w[0], "a size such as 1280x720");
+         s.session.resize(sides.x, sides.y);
+     }},
     {"offline", 0, 0, [](Script& s, const Words&) { s.session.setOffline(true); }},
     {"online", 0, 0, [](Script& s, const Words&) { s.session.setOffline(false); }},
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "driver/BadScript.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/net/Web.h"
+#include "platform/render/Display.h"
 #include "platform/resources/Content.h"
 #include "platform/resources/Product.h"
 
@@ -23,6 +25,18 @@ fs::path makeTemporaryFolder() {
 }
 
 }  // namespace
+
+std::optional<glm::ivec2> Session::sizeNamed(std::string_view words) {
+    constexpr int largest = 8192;
+    const auto sides = strings::split(words, 'x');
+    if (sides.size() != 2) return std::nullopt;
+    const glm::ivec2 size{strings::toInt(sides.front()).value_or(0),
+                          strings::toInt(sides.back()).value_or(0)};
+    if (glm::any(glm::lessThanEqual(size, glm::ivec2{0})) ||
+        glm::any(glm::greaterThan(size, glm::ivec2{largest})))
+        return std::nullopt;
+    return size;
+}
 
 Session::Session(Options chosen) : options(std::move(chosen)), ownsProfile(!options.profile) {
     if (ownsProfile) options.profile = makeTemporaryFolder();
@@ -64,6 +78,13 @@ void Session::relaunch() {
 void Session::setOffline(bool offline) {
     options.offline = offline;
     web::setOffline(offline);
+}
+
+void Session::resize(int width, int height) {
+    if (options.windowed) throw BadScript{"a window keeps the size that the player gives it"};
+    options.width = width;
+    options.height = height;
+    display::useOffscreen(width, height);
 }
 
 void Session::overlay(const fs::path& folder) { content::overlay(options.overlays.emplace_back(folder)); }

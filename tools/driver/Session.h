@@ -31,6 +31,9 @@ public:
         bool windowed = false;
     };
 
+    /// A screen's size in pixels from its words, "1280x720"; none if they make no sense.
+    static std::optional<glm::ivec2> sizeNamed(std::string_view words);
+
     explicit Session(Options chosen);
     ~Session();
 
@@ -46,6 +49,8 @@ public:
 
     // These hold for later launches too.
     void setOffline(bool offline);
+    /// Without a window only: a screen of another size from the next frame on.
+    void resize(int width, int height);
     void overlay(const std::filesystem::path& folder);
 
     /// The faults reported since this was last asked.

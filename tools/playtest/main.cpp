@@ -18,15 +18,9 @@ struct Invocation {
 };
 
 void readSize(CommandLine& line, Session::Options& options) {
-    constexpr int largest = 8192;
-    const auto sides = strings::split(line.value(), 'x');
-    const auto side = [&](std::string_view digits) {
-        const int pixels = strings::toInt(digits).value_or(0);
-        if (sides.size() != 2 || pixels <= 0 || pixels > largest) line.needs("a size such as 1280x720");
-        return pixels;
-    };
-    options.width = side(sides.front());
-    options.height = side(sides.back());
+    const auto size = line.required(Session::sizeNamed(line.value()), "a size such as 1280x720");
+    options.width = size.x;
+    options.height = size.y;
 }
 
 Invocation readArguments(CommandLine line) {

@@ -34,10 +34,13 @@ constexpr float scoresLeft = 1 / 3.5f;
 constexpr float fbLeft = 0.18f;
 constexpr float waitingDistance = 1.5f;
 
-/// The rectangles go by the width alone, so on a screen wider than 16:9 they would run off its foot.
-/// This shrinks them about the middle of the top edge.
+/// The foot of the lowest rectangle, the flags', in screen widths.
+constexpr float deepest = 1 / 2.5f + 1 / 6.0f;
+
+/// The rectangles go by the width alone, so on a screen a little wider than 16:9 they would run off its foot.
+/// This shrinks them about the middle of the top edge until they reach no lower than the foot.
 Mat4 squeezeToScreen() {
-    const float factor = std::min(1.0f, 16 / 9.0f / display::aspect());
+    const float factor = std::min(1.0f, display::size().y / (deepest * display::size().x));
     Mat4 matrix{1};
     matrix[0][0] = matrix[1][1] = factor;
     matrix[3][0] = (1 - factor) * display::size().x / 2;
@@ -71,7 +74,16 @@ void ResultScreen::logScoring() const { log::debug("scr{}", display::height() / 
 
 void ResultScreen::takeStandardFont() { Textfont = Font::load("calibrib"); }
 
-void ResultScreen::fitChildren() { olderLevel::fitChildren(object()); }
+void ResultScreen::fitChildren() {
+    olderLevel::fitChildren(object());
+    // The pictures too go by the width alone, so on a screen wider than 16:9 the buttons of the foot would
+    // run into one another: there they take the sizes of a 16:9 screen of the same height.
+    const float factor = std::min(1.0f, 16 / 9.0f / display::aspect());
+    for (const Ref<Object>& child : object().children()) {
+        Rect& inset = child->get<ScreenTexture>()->pixelInset;
+        inset = {inset.x, inset.y, inset.width * factor, inset.height * factor};
+    }
+}
 
 void ResultScreen::present() {
     w = display::size().x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,12 @@ Location locate(std::string_view name);
 
 /// Everything that a tap would reach now.
 std::vector<Control> list();
+
+/// What spoils the look of the screen now: each control that the screen's edge cuts off, and each two
+/// controls that overlap, in words: "Next is cut off", "Createnew overlaps Next". The objects named in
+/// `alsoChecked` take part as a whole, with all that they and the objects below them draw, models too.
+/// Empty when everything stands whole and apart.
+std::vector<std::string> crowding(std::span<const std::string> alsoChecked = {});
 
 /// The text that an object shows; for one without a text of its own, the first text below it.
 std::optional<std::string> textOf(Object& object);
