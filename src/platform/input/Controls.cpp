@@ -11,6 +11,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Stack.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -90,21 +91,6 @@ bool isControl(const Object& object) {
     return object.get<KeyBinding>() || (collider && !collider->isTrigger() && object.get<Behaviour>());
 }
 
-/// Where a model is drawn, as the main camera sees it; empty when it is behind the camera.
-std::optional<Rect> seenBy(const Camera& camera, const Bounds& box) {
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec3 onScreen = camera.worldToScreen(point);
-        if (onScreen.z <= 0) return std::nullopt;
-        low = glm::min(low, Vec2{onScreen});
-        high = glm::max(high, Vec2{onScreen});
-    }
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 Rect united(std::optional<Rect> a, Rect b) {
     if (!a) return b;
     const Vec2 low = glm::min(a->corner(), b.corner());
@@ -112,51 +98,73 @@ Rect united(std::optional<Rect> a, Rect b) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-/// The rectangle that an object itself draws in; none if it draws nothing.
-std::optional<Rect> drawnBy(const Object& object, const ui::Stack& stack) {
-    if (const auto texture = object.get<ScreenTexture>()) {
-        const bool draws = texture->texture || !texture->glyph.empty() || !texture->caption.empty();
-        return texture->isLive() && draws ? std::optional{texture->screenRect()} : std::nullopt;
-    }
-    if (const auto element = object.get<ScreenElement>())
-        return element->isLive() ? std::optional{element->screenRect()} : std::nullopt;
-    if (const ui::Shown* shown = stack.find(object)) return shown->pen.toScreen.bounds(shown->area);
-    const Ref<Camera> camera = Camera::main();
-    const auto renderer = object.get<Renderer>();
-    if (!camera || !renderer || !renderer->isLive() || renderer->bounds().empty()) return std::nullopt;
-    return seenBy(*camera, renderer->bounds());
-}
-
-/// All that an object and the active objects below it draw, but for the controls among them, if `apart`.
-std::optional<Rect> drawnBelow(const Object& object, const ui::Stack& stack, bool apart) {
-    std::optional<Rect> all = drawnBy(object, stack);
-    for (const Ref<Object>& child : object.children()) {
-        if (!child->isActiveInScene() || (apart && isControl(*child))) continue;
-        if (const auto rect = drawnBelow(*child, stack, apart)) all = united(all, *rect);
-    }
-    return all;
-}
-
-/// Something that must stand whole on the screen and apart from the rest.
-struct Placed {
+/// What something draws on the screen, which must stand whole and apart from the rest: a rectangle round each
+/// picture and each model.
+struct Drawn {
     std::string name;
-    Rect rect;
     const Object* object = nullptr;  ///< Null for a control of the GUI pass.
+    std::vector<Rect> parts{};
+    /// A picture leaves a margin round what it shows, but the rectangle round a model is tight, so a model
+    /// keeps this much room round it, in pixels.
+    float room = 0;
 };
 
-bool areApart(const Placed& one, const Placed& other) {
-    // Less than a pixel is a rounding of their sizes; a part of an object may well lie on it.
-    constexpr float slack = 1;
-    const Rect shared = overlap(one.rect, other.rect);
-    if (shared.width < slack || shared.height < slack) return true;
-    return one.object && other.object &&
-           (one.object->isWithin(*other.object) || other.object->isWithin(*one.object));
+/// Adds what an object itself draws.
+void addDrawnBy(const Object& object, const ui::Stack& stack, Drawn& drawn) {
+    if (const auto texture = object.get<ScreenTexture>()) {
+        const bool draws = texture->texture || !texture->glyph.empty() || !texture->caption.empty();
+        if (texture->isLive() && draws) drawn.parts.push_back(texture->screenRect());
+    } else if (const auto element = object.get<ScreenElement>(); element && element->isLive()) {
+        drawn.parts.push_back(element->screenRect());
+    } else if (const ui::Shown* shown = stack.find(object); shown && object.get<Graphic>()) {
+        drawn.parts.push_back(shown->pen.toScreen.bounds(shown->area));
+    }
+    const Ref<Camera> camera = Camera::main();
+    const auto renderer = object.get<Renderer>();
+    if (!camera || !renderer || !renderer->isLive() || !renderer->model()) return;
+    const Mat4 pose = object.matrix();
+    std::optional<Rect> seen;
+    for (const auto& part : renderer->model()->parts) {
+        for (const Vertex& vertex : part.mesh.vertices) {
+            const Vec3 onScreen = camera->worldToScreen(Vec3{pose * Vec4{vertex.position, 1}});
+            if (onScreen.z > 0) seen = united(seen, {onScreen.x, onScreen.y, 0, 0});
+        }
+    }
+    if (!seen) return;
+    drawn.parts.push_back(*seen);
+    drawn.room = display::size().y / 100;
 }
 
-bool isWhole(const Rect& rect) {
+/// Adds what an object and the active objects below it draw, but for the controls among them, if `apart`.
+void addDrawnBelow(const Object& object, const ui::Stack& stack, bool apart, Drawn& drawn) {
+    addDrawnBy(object, stack, drawn);
+    for (const Ref<Object>& child : object.children()) {
+        if (child->isActiveInScene() && !(apart && isControl(*child)))
+            addDrawnBelow(*child, stack, apart, drawn);
+    }
+}
+
+bool areApart(const Drawn& one, const Drawn& other) {
+    // Less than a pixel is a rounding of their sizes.
     constexpr float slack = 1;
-    return rect.x > -slack && rect.y > -slack && rect.x + rect.width < display::size().x + slack &&
-           rect.y + rect.height < display::size().y + slack;
+    if (one.object && other.object &&
+        (one.object->isWithin(*other.object) || other.object->isWithin(*one.object)))
+        return true;
+    const float room = std::max(one.room, other.room);
+    return std::ranges::none_of(one.parts, [&](const Rect& part) {
+        return std::ranges::any_of(other.parts, [&](const Rect& otherPart) {
+            const Rect shared = overlap(grown(part, Vec2{room}), otherPart);
+            return shared.width >= slack && shared.height >= slack;
+        });
+    });
+}
+
+bool isWhole(const Drawn& drawn) {
+    constexpr float slack = 1;
+    return std::ranges::all_of(drawn.parts, [](const Rect& rect) {
+        return rect.x > -slack && rect.y > -slack && rect.x + rect.width < display::size().x + slack &&
+               rect.y + rect.height < display::size().y + slack;
+    });
 }
 
 }  // namespace
@@ -198,23 +206,24 @@ std::vector<Control> list() {
 
 std::vector<std::string> crowding(std::span<const std::string> alsoChecked) {
     const ui::Stack stack;
-    std::vector<Placed> placed;
+    std::vector<Drawn> all;
     scene::top().walk([&](Object& object) {
         const bool named = std::ranges::find(alsoChecked, object.name) != alsoChecked.end();
         const bool control = !named && isControl(object) && locate(object, stack).reachable();
         if (!named && !control) return;
-        if (const auto bounds = drawnBelow(object, stack, control))
-            placed.push_back({object.name, *bounds, &object});
+        Drawn drawn{.name = object.name, .object = &object};
+        addDrawnBelow(object, stack, control, drawn);
+        if (!drawn.parts.empty()) all.push_back(std::move(drawn));
     });
     for (const gui::Control& control : gui::controls()) {
         if (underOverlays(control.bounds(), stack).reachable())
-            placed.push_back({control.name, control.bounds()});
+            all.push_back({.name = control.name, .parts = {control.bounds()}});
     }
 
     std::vector<std::string> faults;
-    for (auto one = placed.begin(); one != placed.end(); ++one) {
-        if (!isWhole(one->rect)) faults.push_back(one->name + " is cut off");
-        for (auto other = placed.begin(); other != one; ++other) {
+    for (auto one = all.begin(); one != all.end(); ++one) {
+        if (!isWhole(*one)) faults.push_back(one->name + " is cut off");
+        for (auto other = all.begin(); other != one; ++other) {
             if (!areApart(*one, *other)) faults.push_back(one->name + " overlaps " + other->name);
         }
     }

@@ -13,10 +13,14 @@ namespace {
 const Registration<Camera> registration{"Camera"};
 PerLaunch<Roster<Camera>> cameras;
 
+/// How much taller the view is than the camera's own numbers say.
+float heightening(const Camera& camera) { return std::max(1.0f, camera.narrowestAspect / camera.aspect()); }
+
 /// Half the view's width and height at that distance.
 Vec2 halfViewAt(const Camera& camera, float distance) {
-    const float halfHeight = camera.orthographic ? camera.orthographicSize
-                                                 : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    const float halfHeight = camera.orthographic
+                                 ? camera.orthographicSize * heightening(camera)
+                                 : distance * std::tan(glm::radians(camera.verticalView()) / 2);
     return {halfHeight * camera.aspect(), halfHeight};
 }
 
@@ -26,6 +30,7 @@ void Camera::describe(Schema<Camera>& schema) {
     schema.field("fieldOfView", &Camera::fieldOfView)
         .field("orthographic", &Camera::orthographic)
         .field("orthographicSize", &Camera::orthographicSize)
+        .field("narrowestAspect", &Camera::narrowestAspect)
         .field("nearPlane", &Camera::nearPlane)
         .field("farPlane", &Camera::farPlane)
         .field("depth", &Camera::depth)
@@ -54,12 +59,17 @@ std::vector<Camera*> Camera::all() {
 
 float Camera::aspect() const { return display::aspect(); }
 
+float Camera::verticalView() const {
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * heightening(*this)));
+}
+
 Mat4 Camera::viewMatrix() const {
     return glm::inverse(compose(object().position(), object().rotation(), Vec3{1}));
 }
 
 Mat4 Camera::projectionMatrix() const {
-    if (!orthographic) return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearPlane, farPlane);
+    if (!orthographic)
+        return glm::perspectiveLH_NO(glm::radians(verticalView()), aspect(), nearPlane, farPlane);
     const Vec2 half = halfViewAt(*this, 0);
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }

@@ -43,6 +43,8 @@ public:
     static std::vector<Camera*> all();
 
     float aspect() const;
+    /// The vertical field of view on this screen, in degrees.
+    float verticalView() const;
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
     bool sees(int layer) const { return layers.has(layer); }
@@ -57,6 +59,9 @@ public:
     float fieldOfView = 60;  ///< Vertical, in degrees.
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height of the view.
+    /// On a screen narrower than this aspect ratio, the view grows up and down until it shows as much across
+    /// as it would at this one, so that what a scene sets at its sides stays there. 0 holds the height.
+    float narrowestAspect = 0;
     float nearPlane = 0.3f;
     float farPlane = 2000;
     float depth = 0;  ///< Cameras draw in rising order.

@@ -56,6 +56,21 @@ TEST_F(Drawing, ThingsAppearWhereTheCameraSaysInBothProjections) {
     }
 }
 
+TEST_F(Drawing, ANarrowScreenShowsAsMuchAcrossAsTheCameraAsksForInBothProjections) {
+    square("#ff0000", "pos='4 0 0'");
+    Camera& camera = *Camera::main();
+    camera.narrowestAspect = 16 / 9.0f;
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        display::useOffscreen(320, 180);
+        const float across = camera.worldToViewport({4, 0, 0}).x;
+        display::useOffscreen(240, 180);
+        EXPECT_NEAR(camera.worldToViewport({4, 0, 0}).x, across, 1e-4f);
+        EXPECT_THAT(seenAt({4.7f, 0.7f, 0}), Shows(red));
+        EXPECT_THAT(seenAt({5.3f, 0, 0}), Shows(black));
+    }
+}
+
 TEST_F(Drawing, ALaterCameraLaysItsOwnLayersOverTheFirst) {
     square("#ff0000", "scale='3'");
     square("#0000ff", "layer='5' pos='0 0 4'");

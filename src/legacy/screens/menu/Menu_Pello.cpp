@@ -1,5 +1,7 @@
 #include "legacy/screens/menu/Menu_Pello.h"
 
+#include <algorithm>
+
 #include "editor/pages/SliderControlVertical.h"
 #include "legacy/screens/Cash.h"
 #include "legacy/screens/OlderScreen.h"
@@ -137,9 +139,12 @@ void Menu_Pello::Late1() {
 
 void Menu_Pello::onGui() {
     const float width = display::size().x;
-    const int top = morecoinposs == 0 ? 0 : display::height() / morecoinposs;
-    gui::button({width / 1.42f, static_cast<float>(top), width / 3.5f, width / 18}, *coinsformenu, moreCoins,
-                "CashCounter");
+    const float height = width / 18;
+    float top = morecoinposs == 0 ? 0 : static_cast<float>(display::height() / morecoinposs);
+    // Parked a tenth of the screen's height above it, a counter as high as a wide screen makes it would still
+    // show its foot; parked, it is wholly out of sight.
+    if (morecoinposs < 0) top = std::min(top, -height);
+    gui::button({width / 1.42f, top, width / 3.5f, height}, *coinsformenu, moreCoins, "CashCounter");
 }
 
 void Menu_Pello::validateDailyChallange() {

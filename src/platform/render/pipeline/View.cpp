@@ -46,7 +46,7 @@ View View::of(const Camera& camera) {
     }
     view.eye = glm::inverse(worldToView)[3];
     view.worldToClip = projection * worldToView;
-    view.skyToClip = glm::perspectiveLH_NO(glm::radians(source.fieldOfView), source.aspect(), 0.1f, 10.f) *
+    view.skyToClip = glm::perspectiveLH_NO(glm::radians(source.verticalView()), source.aspect(), 0.1f, 10.f) *
                      Mat4(glm::mat3(worldToView));
     return view;
 }
