@@ -95,6 +95,27 @@ TEST_F(Interface, SaysWhyAnObjectCannotBeTapped) {
     EXPECT_EQ(controls::list().size(), 1u);
 }
 
+TEST_F(Interface, TellsWhatTheScreenCutsOffOrCrowdsTogether) {
+    // Pictures at fractions of the screen with their corner there; a model in front of a camera.
+    build(R"(<object name="Eye" tag="MainCamera" pos="0 0 -10"><Camera/></object>
+             <object name="Crate" pos="0 0 0"><Renderer><box size="1 1 1"/></Renderer></object>
+             <object name="Low" pos="0.1 0.1"><ScreenTexture pixelInset="0 0 200 100" glyph="home" control="true"/></object>
+             <object name="Edge" pos="0.8 -0.05"><ScreenTexture pixelInset="0 0 200 100" glyph="home" control="true"/></object>
+             <object name="Tab" pos="0.1 0.4"><ScreenTexture pixelInset="0 0 100 50" glyph="home" control="true"/>
+               <object name="Tag" pos="0.08 -0.2"><ScreenTexture pixelInset="0 0 100 50" glyph="home"/></object>
+             </object>
+             <object name="Plain" pos="0.2 0.15"><ScreenTexture pixelInset="0 0 200 100" control="true"/></object>
+             <object name="Near" pos="0.5 0.5"><ScreenTexture pixelInset="-77 -20 40 40" glyph="home" control="true"/></object>)");
+    frames(1);
+    EXPECT_THAT(controls::crowding(), testing::ElementsAre("Edge is cut off", "Tab overlaps Low"))
+        << "nothing to see in Plain, so it crowds nothing; a picture below a control is a part of it";
+    const std::string crate[] = {"Crate"};
+    EXPECT_THAT(controls::crowding(crate), testing::Contains("Near overlaps Crate"))
+        << "a model keeps some room round it, where a picture has a margin of its own";
+    object("Near").setPosition({0.3f, 0.5f, 0});
+    EXPECT_THAT(controls::crowding(crate), testing::Not(testing::Contains(testing::HasSubstr("Crate"))));
+}
+
 TEST_F(Interface, DraggingAListScrollsItInsteadOfClicking) {
     load("Gallery");
     const auto& bar = component<ScrollBar>("Bar");
