@@ -249,6 +249,28 @@ TEST_F(Settings, InADamagedFileAreSetAsideUntouchedAndTheLastGoodCopyTakesItsPla
     EXPECT_THAT(lines, ElementsAre(HasSubstr("starts from nothing")));
 }
 
+/// Left beside a new file of the same name, a journal or a write-ahead log would be played into it.
+TEST_F(Settings, AreSetAsideWithAllThatSQLiteKeepsBesideThem) {
+    const fs::path damaged = folder / "other.db";
+    const std::vector<std::string> parts{"", "-journal", "-wal", "-shm"};
+    // The second: a kill between two renames left the logs behind the file.
+    const std::vector<std::string> cases[] = {parts, {"-wal", "-shm"}};
+    std::ofstream{folder / "other.db.damaged-1-shm"} << "taken";
+    int number = 1;
+    for (const auto& there : cases) {
+        for (const std::string& part : there) std::ofstream{damaged.string() + part} << part << " of it";
+        const fs::path aside = setAside(damaged);
+        EXPECT_EQ(aside, folder / fmt::format("other.db.damaged-{}", ++number));
+        for (const std::string& part : parts) {
+            EXPECT_FALSE(fs::exists(damaged.string() + part)) << part;
+            if (std::find(there.begin(), there.end(), part) != there.end()) {
+                EXPECT_EQ(contentsOf(aside.string() + part), part + " of it");
+            }
+        }
+    }
+    EXPECT_EQ(contentsOf(folder / "other.db.damaged-1-shm"), "taken");
+}
+
 /// For one launch the player may not use the file or its folder; then that is mended.
 TEST_F(Settings, ThatCannotBeReadOrWrittenAreLeftAsTheyAreAndComeBackWhenMended) {
     constexpr auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
