@@ -149,6 +149,17 @@ public:
         return found == values.end() ? nullptr : &found->second;
     }
 
+    /// Nothing if `key` holds no number that an `int` can hold. The file may hold any 64-bit one.
+    std::optional<int> findInt(std::string_view key) {
+        const auto* number = std::get_if<std::int64_t>(find(key));
+        if (!number) return std::nullopt;
+        if (std::in_range<int>(*number)) return static_cast<int>(*number);
+        if (refused.emplace(key).second)
+            log::warning("{} holds {} in {}, which is out of range; it is read as absent", key, *number,
+                         file.string());
+        return std::nullopt;
+    }
+
     void set(std::string_view key, Database::Value value) {
         if (const auto* old = find(key); old && *old == value) return;
         values.insert_or_assign(std::string{key}, std::move(value));
@@ -322,6 +333,7 @@ private:
     Values values;
     Values readUnheld;  ///< What the file held when it was read without the lock.
     std::set<std::string> unsaved;
+    std::set<std::string, std::less<>> refused;  ///< Keys whose numbers were out of range, told once.
     Trouble trouble = Trouble::none;
     SettingsStore::News news = SettingsStore::News::none;
     int framesToNextTry = 0;
@@ -332,8 +344,7 @@ PerLaunch<Store> store;
 }  // namespace
 
 int SettingsStore::getInt(std::string_view key, int fallback) {
-    const auto* number = std::get_if<std::int64_t>(store->find(key));
-    return number ? static_cast<int>(*number) : fallback;
+    return store->findInt(key).value_or(fallback);
 }
 
 std::string SettingsStore::getString(std::string_view key, std::string_view fallback) {

@@ -16,6 +16,7 @@ namespace ridgerun {
 /// has read and checked. A file that cannot be read, or written, is left as it is.
 class SettingsStore {
 public:
+    /// A number in the file that an `int` cannot hold is damage: it reads as `fallback`, and is logged.
     static int getInt(std::string_view key, int fallback = 0);
     static std::string getString(std::string_view key, std::string_view fallback = {});
     static void setInt(std::string_view key, int value);

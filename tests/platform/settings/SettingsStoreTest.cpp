@@ -271,6 +271,29 @@ TEST_F(Settings, AreSetAsideWithAllThatSQLiteKeepsBesideThem) {
     EXPECT_EQ(contentsOf(folder / "other.db.damaged-1-shm"), "taken");
 }
 
+TEST_F(Settings, RefuseANumberBeyondAnIntAsDamageOfThatKeyAlone) {
+    earnProgress();
+    LaunchState::resetAll();
+    {
+        Database database{file};
+        const std::pair<const char*, std::int64_t> stored[] = {{"totalCoins_KN", 10'000'000'000},
+                                                               {"below", std::int64_t{INT_MIN} - 1},
+                                                               {"highest", INT_MAX},
+                                                               {"lowest", INT_MIN}};
+        for (const auto& [key, number] : stored)
+            database.run("REPLACE INTO settings VALUES (?, ?)", {key, number});
+    }
+    relaunch();
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_EQ(SettingsStore::getInt("totalCoins_KN", 25), 25);
+        EXPECT_EQ(SettingsStore::getInt("below", -1), -1);
+    }
+    EXPECT_EQ(SettingsStore::getInt("highest"), INT_MAX);
+    EXPECT_EQ(SettingsStore::getInt("lowest"), INT_MIN);
+    EXPECT_EQ(SettingsStore::getInt("levelsUnlocked_WA"), 7);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("totalCoins_KN holds 10000000000"), HasSubstr("below holds")));
+}
+
 /// For one launch the player may not use the file or its folder; then that is mended.
 TEST_F(Settings, ThatCannotBeReadOrWrittenAreLeftAsTheyAreAndComeBackWhenMended) {
     constexpr auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
