@@ -34,6 +34,7 @@ DatabaseError::Kind kindOf(int result) {
     case SQLITE_LOCKED: return DatabaseError::Kind::busy;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return DatabaseError::Kind::damaged;
+    case SQLITE_FULL: return DatabaseError::Kind::full;
     default: return DatabaseError::Kind::blocked;
     }
 }

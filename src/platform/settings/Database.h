@@ -20,7 +20,8 @@ public:
     enum class Kind {
         busy,     ///< Another program holds the file; nothing is wrong with the file itself.
         damaged,  ///< The file is not a sound database: set it aside, for nothing can mend it.
-        blocked,  ///< The file or its folder cannot be read or written now: permissions, a full disk.
+        blocked,  ///< The file or its folder cannot be read or written now: permissions, a link to nothing.
+        full,     ///< The disk has no room for what is written.
     };
 
     DatabaseError(const std::string& message, Kind kind) : std::runtime_error(message), kind(kind) {}
