@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -14,9 +15,12 @@
 #include "endurance/Child.h"
 #include "endurance/Round.h"
 #include "menus/daily/RCCoins.h"
+#include "support/Files.h"
 
 namespace ridgerun {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr int fortune = 2'000'000;
 constexpr std::array bikePrices{0,      5000,   10000,  20000,  30000,  50000,  75000, 85000,
@@ -144,6 +148,62 @@ TEST(Kills, LeaveWhatWasReportedDoneWholeAndNothingOfWhatWasNot) {
     std::filesystem::remove_all(profile);
     fmt::print("{} kills, {} in the middle of a deed, which was stored in {}\n", kills, killsMidDeed,
                storedMidDeed);
+}
+
+/// A launch that finds the settings file damaged puts the last good copy in its place. Killed at any
+/// instant of it, from before it reads the file to after its first frame, the next launch finds all.
+TEST(Kills, DuringALaunchThatRestoresTheLastGoodCopyLoseNothing) {
+    const std::filesystem::path profile = testing::TempDir() + fmt::format("ridgerun-restores-{}", getpid());
+    const std::filesystem::path file = profile / "settings.db";
+    std::filesystem::remove_all(profile);
+    int coins = 0;
+    {
+        Session earning{{.profile = profile}};
+        StoreManager::AddCoins(9000);
+        earning.passFrames(1);
+        coins = StoreManager::GetCoins();
+    }
+    // This launch keeps the copy.
+    { const Session keeping{{.profile = profile}}; }
+    const std::string copy = contentsOf(file.string() + ".last-good");
+    ASSERT_FALSE(copy.empty());
+    const auto damage = [&] {
+        std::filesystem::remove_all(profile);
+        std::filesystem::create_directories(profile);
+        std::ofstream{file.string() + ".last-good", std::ios::binary} << copy;
+        std::ofstream{file, std::ios::binary} << std::string(5000, '?');
+    };
+    const auto restoringLaunch = [&](const Child::Report& report) {
+        report("start");
+        Session session{{.profile = profile}};
+        session.passFrames(1);
+        report("done");
+    };
+
+    damage();
+    Child timed{restoringLaunch};
+    timed.nextLine();
+    const auto start = std::chrono::steady_clock::now();
+    timed.nextLine();
+    const auto takes = std::chrono::steady_clock::now() - start;
+    timed.kill();
+
+    Random chance;
+    const int kills = forThisRound(40, 400);
+    for (int round = 0; round < kills && !testing::Test::HasFailure(); ++round) {
+        const auto delay = takes * chance.integer(0, 120) / 100;
+        SCOPED_TRACE(fmt::format("killed after {} of {} us", delay / 1us, takes / 1us));
+        damage();
+        Child game{restoringLaunch};
+        game.nextLine();
+        std::this_thread::sleep_for(delay);
+        game.kill();
+
+        const Session next{{.profile = profile}};
+        EXPECT_EQ(StoreManager::GetCoins(), coins);
+    }
+    std::filesystem::remove_all(profile);
+    fmt::print("{} kills over a restoring launch of {} ms\n", kills, takes / 1ms);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <array>
+
 namespace ridgerun {
 namespace {
 
@@ -32,6 +34,7 @@ DatabaseError::Kind kindOf(int result) {
     case SQLITE_LOCKED: return DatabaseError::Kind::busy;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return DatabaseError::Kind::damaged;
+    case SQLITE_FULL: return DatabaseError::Kind::full;
     default: return DatabaseError::Kind::blocked;
     }
 }
@@ -115,14 +118,19 @@ void Database::check(int result) const {
 }
 
 fs::path setAside(const fs::path& file) {
+    // Left here, a journal or a log would be played into the next file of this name.
+    constexpr std::array<const char*, 4> parts{"", "-journal", "-wal", "-shm"};
+    const auto isThere = [](const std::string& path) { return fs::exists(fs::symlink_status(path)); };
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty(); ++number) {
         aside = fmt::format("{}.damaged-{}", file.string(), number);
+        for (const char* part : parts) {
+            if (isThere(aside.string() + part)) aside.clear();
+        }
     }
-    fs::rename(file, aside);
-    // Left here, its journal would be played into the next file of this name.
-    std::error_code noJournal;
-    fs::rename(file.string() + "-journal", aside.string() + "-journal", noJournal);
+    for (const char* part : parts) {
+        if (isThere(file.string() + part)) fs::rename(file.string() + part, aside.string() + part);
+    }
     return aside;
 }
 

@@ -20,7 +20,8 @@ public:
     enum class Kind {
         busy,     ///< Another program holds the file; nothing is wrong with the file itself.
         damaged,  ///< The file is not a sound database: set it aside, for nothing can mend it.
-        blocked,  ///< The file or its folder cannot be read or written now: permissions, a full disk.
+        blocked,  ///< The file or its folder cannot be read or written now: permissions, a link to nothing.
+        full,     ///< The disk has no room for what is written.
     };
 
     DatabaseError(const std::string& message, Kind kind) : std::runtime_error(message), kind(kind) {}
@@ -59,8 +60,10 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 
-/// Renames a damaged database file, with its journal, to "NAME.damaged-N" beside it, and returns the new
-/// name. The file is never changed: what it held can still be looked at. Throws `std::filesystem_error`.
+/// Renames a damaged database file to "NAME.damaged-N" beside it, with every file that SQLite keeps beside
+/// it (a journal, a write-ahead log and its index), and returns the new name. Whichever of them are there
+/// move, the file itself first; none is changed, so what they held can still be looked at. Throws
+/// `std::filesystem_error`.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
 }  // namespace ridgerun

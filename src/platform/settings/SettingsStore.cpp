@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -74,13 +76,44 @@ private:
 
 using Values = std::map<std::string, Database::Value, std::less<>>;
 
+/// Whether anything is at `path`. A link that leads nowhere is neither there nor missing: what it stood
+/// for may come back, so it throws a blocked `DatabaseError` rather than be written over or through.
+bool isThere(const fs::path& path) {
+    std::error_code failure;
+    if (fs::symlink_status(path, failure).type() == fs::file_type::not_found) return false;
+    if (!failure && fs::status(path, failure).type() == fs::file_type::not_found)
+        throw DatabaseError{"it is a link that leads nowhere", DatabaseError::Kind::blocked};
+    if (failure) throw DatabaseError{failure.message(), DatabaseError::Kind::blocked};
+    return true;
+}
+
+/// Puts `bytes` in `file`: a kill leaves the old file or the new one, never a part. Throws `DatabaseError`.
+void writeWhole(const fs::path& file, std::string_view bytes) {
+    const fs::path partial = file.string() + ".partial";
+    const int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::size_t done = 0;
+    while (descriptor >= 0 && done < bytes.size()) {
+        const ssize_t wrote = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (wrote <= 0) break;
+        done += wrote;
+    }
+    const bool isWritten = descriptor >= 0 && done == bytes.size() && fsync(descriptor) == 0;
+    const int failure = errno;
+    if (descriptor >= 0) close(descriptor);
+    std::error_code renaming;
+    if (isWritten) fs::rename(partial, file, renaming);
+    if (isWritten && !renaming) return;
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    const int cause = renaming ? renaming.value() : failure;
+    throw DatabaseError{std::strerror(cause),
+                        cause == ENOSPC ? DatabaseError::Kind::full : DatabaseError::Kind::blocked};
+}
+
 /// What `file` holds. Throws `DatabaseError`.
 Values load(const fs::path& file, Database::Access access = Database::Access::readWrite) {
-    std::error_code failure;
-    const bool exists = fs::exists(file, failure);
-    if (failure) throw DatabaseError{failure.message(), DatabaseError::Kind::blocked};
     Values loaded;
-    if (!exists) return loaded;
+    if (!isThere(file)) return loaded;
     Database database{file, access};
     database.verify();
     // A first launch that was cut short leaves a file without tables.
@@ -123,10 +156,7 @@ class Store {
 public:
     ~Store() {
         save();
-        // Leaving, the room that the copy takes is worth more than the copy: on a full disk it lets what was
-        // earned since be stored. The next launch copies the file anew.
-        std::error_code failure;
-        if (trouble == Trouble::cannotWrite && fs::remove(lastGood(), failure)) save();
+        if (trouble == Trouble::cannotWrite && failure == DatabaseError::Kind::full) giveUpCopyToSave();
     }
 
     void open(const fs::path& folder) {
@@ -141,12 +171,29 @@ public:
             if (error.kind == DatabaseError::Kind::busy)
                 throw Fault{"another program is using {}", file.string()};
         });
-        if (trouble == Trouble::none && isHeld()) keepCopy();
+        if (trouble == Trouble::none && isHeld()) {
+            keepCopy();
+            // A new file left by a launch killed before it set aside a damaged file: that file now reads, and
+            // wins.
+            std::error_code absent;
+            fs::remove(nextFile(), absent);
+        }
     }
 
     const Database::Value* find(std::string_view key) const {
         const auto found = values.find(key);
         return found == values.end() ? nullptr : &found->second;
+    }
+
+    /// Nothing if `key` holds no number that an `int` can hold. The file may hold any 64-bit one.
+    std::optional<int> findInt(std::string_view key) {
+        const auto* number = std::get_if<std::int64_t>(find(key));
+        if (!number) return std::nullopt;
+        if (std::in_range<int>(*number)) return static_cast<int>(*number);
+        if (refused.emplace(key).second)
+            log::warning("{} holds {} in {}, which is out of range; it is read as absent", key, *number,
+                         file.string());
+        return std::nullopt;
     }
 
     void set(std::string_view key, Database::Value value) {
@@ -233,10 +280,13 @@ private:
     Values readFile() const {
         try {
             Values loaded = load(file);
-            // A copy is made only of a file that holds something, and only damage empties one.
+            // A copy is made only of a file that holds something, and only damage empties one. Nor is the
+            // file missing beside its copy, or beside a whole new file, unless a launch was killed as it put
+            // one in the place of a damaged file.
             std::error_code absent;
-            if (loaded.empty() && fs::exists(file, absent) && fs::exists(lastGood(), absent))
-                throw DatabaseError{"it has lost what it held", DatabaseError::Kind::damaged};
+            if (loaded.empty() && (fs::exists(lastGood(), absent) || loadNext()))
+                throw DatabaseError{isThere(file) ? "it has lost what it held" : "it is missing",
+                                    DatabaseError::Kind::damaged};
             return loaded;
         } catch (const DatabaseError& error) {
             std::error_code absent;
@@ -250,29 +300,78 @@ private:
         }
     }
 
-    /// False if the damaged file cannot be set aside.
+    /// Puts the newest sound state in the place of the damaged file: the new file that a launch cut short
+    /// left whole, else the last good copy. False, with nothing changed, if that cannot be done.
     bool replaceDamaged(const DatabaseError& cause) {
-        fs::path aside;
+        std::optional<Values> restored = loadNext();
+        const bool isNewest = restored.has_value();
+        if (!restored) {
+            try {
+                restored = load(lastGood(), Database::Access::readOnly);
+            } catch (const DatabaseError& error) {
+                log::warning("cannot read the copy {} either ({})", lastGood().string(), error.what());
+                if (error.kind != DatabaseError::Kind::damaged) return false;
+                restored.emplace();
+            }
+        }
+        std::optional<fs::path> aside;
         try {
-            aside = setAside(file);
-        } catch (const fs::filesystem_error&) {
+            // A copy that holds nothing is damaged too: set aside, it is not tried again at every launch.
+            std::error_code absent;
+            if (restored->empty() && fs::exists(lastGood(), absent)) setAside(lastGood());
+            aside = putInPlace(*restored, isNewest);
+        } catch (const DatabaseError& error) {
+            log::warning("cannot set {} aside ({})", file.string(), error.what());
+            return false;
+        } catch (const fs::filesystem_error& error) {
+            log::warning("cannot set {} aside ({})", file.string(), error.what());
             return false;
         }
-        try {
-            values = load(lastGood(), Database::Access::readOnly);
-        } catch (const DatabaseError& error) {
-            log::warning("cannot read the copy {} either ({})", lastGood().string(), error.what());
-            values.clear();
-        }
+        values = std::move(*restored);
         unsaved.clear();
-        for (const auto& [key, value] : values) unsaved.insert(key);
         trouble = Trouble::none;
-        const bool isRestored = !values.empty();
-        log::warning("cannot read {} ({}); it was set aside as {}, and the game starts from {}",
-                     file.string(), cause.what(), aside.string(),
-                     isRestored ? "the copy of the launch before" : "nothing");
-        news = isRestored ? SettingsStore::News::restored : SettingsStore::News::startedAfresh;
+        const std::string start = isNewest ? "the whole new file that a launch left when it was killed"
+                                  : values.empty() ? "nothing"
+                                                   : "the copy of the launch before";
+        log::warning("cannot read {} ({}); {}, and the game starts from {}", file.string(), cause.what(),
+                     aside ? "it was set aside as " + aside->string() : "nothing was there to set aside",
+                     start);
+        if (!isNewest)
+            news = values.empty() ? SettingsStore::News::startedAfresh : SettingsStore::News::restored;
         return true;
+    }
+
+    /// Puts `all` in the file's place: written whole to a new file first (unless `isWritten`), then whatever
+    /// is in that place is set aside, and the new file renamed into it. A kill at any instant leaves the new
+    /// file whole, or in place. Returns where the file that was there went. Throws `DatabaseError`.
+    std::optional<fs::path> putInPlace(const Values& all, bool isWritten = false) const {
+        const fs::path next = nextFile();
+        if (!all.empty() && !isWritten) {
+            std::error_code absent;
+            fs::remove(next, absent);
+            fs::remove(next.string() + "-journal", absent);
+            std::set<std::string> keys;
+            for (const auto& entry : all) keys.insert(entry.first);
+            Database database{next};
+            writeTo(database, all, keys);
+        }
+        try {
+            const bool wasThere = fs::exists(fs::symlink_status(file));
+            const fs::path aside = setAside(file);
+            if (!all.empty()) fs::rename(next, file);
+            return wasThere ? std::optional{aside} : std::nullopt;
+        } catch (const fs::filesystem_error& error) {
+            throw DatabaseError{error.what(), DatabaseError::Kind::blocked};
+        }
+    }
+
+    /// What a launch that was killed before it put its new file in place left in it, if that is whole.
+    std::optional<Values> loadNext() const {
+        try {
+            if (Values loaded = load(nextFile()); !loaded.empty()) return loaded;
+        } catch (const DatabaseError&) {
+        }
+        return std::nullopt;
     }
 
     /// Copies a file that has just been read and checked, so that damage to it later costs one launch at
@@ -287,33 +386,74 @@ private:
         }
     }
 
+    /// Leaving, the room that the copy takes is worth more than the copy, if it is room enough to store what
+    /// was earned since: the next launch copies the file anew. If it is not, the copy is put back.
+    void giveUpCopyToSave() {
+        std::ifstream reading{lastGood(), std::ios::binary};
+        const std::string copy{std::istreambuf_iterator<char>{reading}, {}};
+        // Open, it would keep its room.
+        reading.close();
+        std::error_code absent;
+        if (copy.empty() || copy.size() != fs::file_size(lastGood(), absent) ||
+            !fs::remove(lastGood(), absent))
+            return;
+        save();
+        if (trouble == Trouble::none) return;
+        try {
+            writeWhole(lastGood(), copy);
+        } catch (const DatabaseError& error) {
+            log::warning("cannot put back the copy {} ({})", lastGood().string(), error.what());
+        }
+    }
+
     fs::path lastGood() const { return file.string() + ".last-good"; }
+    fs::path nextFile() const { return file.string() + ".new"; }
 
     /// Connects anew each time: writes are rare, and a file that has become writable again is seen to be.
     void save() {
         if (unsaved.empty() || file.empty() || trouble == Trouble::cannotRead || !isHeld()) return;
         try {
-            Database database{file};
-            database.transaction([&] { writeUnsaved(database); });
+            try {
+                if (isThere(file)) {
+                    Database database{file};
+                    writeTo(database, values, unsaved);
+                } else {
+                    // Gone while the game runs: memory holds all that it held.
+                    putInPlace(values);
+                }
+            } catch (const DatabaseError& error) {
+                if (error.kind != DatabaseError::Kind::damaged) throw;
+                // Damage found while the game runs is set aside as at launch; but memory holds all that the
+                // file held, and more, so nothing needs to be put back from the copy.
+                const auto aside = putInPlace(values);
+                log::warning(
+                    "{} was damaged ({}); it was set aside as {}, and what the game holds was written in its place",
+                    file.string(), error.what(), aside ? aside->string() : "nothing");
+            }
             unsaved.clear();
             trouble = Trouble::none;
         } catch (const DatabaseError& error) {
             if (trouble != Trouble::cannotWrite)
                 log::warning("cannot save to {} ({}); will keep trying", file.string(), error.what());
             trouble = Trouble::cannotWrite;
+            failure = error.kind;
             framesToNextTry = framesBetweenTries;
         }
     }
 
-    void writeUnsaved(Database& database) const {
-        database.run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
-        for (const std::string& key : unsaved) {
-            if (const auto* value = find(key)) {
-                database.run("REPLACE INTO settings VALUES (?, ?)", {key, *value});
-            } else {
-                database.run("DELETE FROM settings WHERE key = ?", {key});
+    /// Stores `keys` as `from` holds them, in one transaction: a key that it lacks is deleted.
+    static void writeTo(Database& database, const Values& from, const std::set<std::string>& keys) {
+        database.transaction([&] {
+            database.run(
+                "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+            for (const std::string& key : keys) {
+                if (const auto found = from.find(key); found != from.end()) {
+                    database.run("REPLACE INTO settings VALUES (?, ?)", {key, found->second});
+                } else {
+                    database.run("DELETE FROM settings WHERE key = ?", {key});
+                }
             }
-        }
+        });
     }
 
     std::optional<FolderLock> lock;
@@ -322,7 +462,9 @@ private:
     Values values;
     Values readUnheld;  ///< What the file held when it was read without the lock.
     std::set<std::string> unsaved;
+    std::set<std::string, std::less<>> refused;  ///< Keys whose numbers were out of range, told once.
     Trouble trouble = Trouble::none;
+    DatabaseError::Kind failure{};  ///< Why the last save failed.
     SettingsStore::News news = SettingsStore::News::none;
     int framesToNextTry = 0;
 };
@@ -332,8 +474,7 @@ PerLaunch<Store> store;
 }  // namespace
 
 int SettingsStore::getInt(std::string_view key, int fallback) {
-    const auto* number = std::get_if<std::int64_t>(store->find(key));
-    return number ? static_cast<int>(*number) : fallback;
+    return store->findInt(key).value_or(fallback);
 }
 
 std::string SettingsStore::getString(std::string_view key, std::string_view fallback) {

@@ -13,9 +13,11 @@ namespace ridgerun {
 /// one type at a time: read as the other type, it gives the fallback. Until `open` nothing is stored.
 ///
 /// A damaged file is set aside, and the game starts from the copy that each launch keeps of the file it
-/// has read and checked. A file that cannot be read, or written, is left as it is.
+/// has read and checked; found damaged while the game runs, it is set aside too, and memory, which holds all
+/// that it did, takes its place whole. A file that cannot be read, or written, is left as it is.
 class SettingsStore {
 public:
+    /// A number in the file that an `int` cannot hold is damage: it reads as `fallback`, and is logged.
     static int getInt(std::string_view key, int fallback = 0);
     static std::string getString(std::string_view key, std::string_view fallback = {});
     static void setInt(std::string_view key, int value);

@@ -148,6 +148,7 @@ protected:
 
     const fs::path folder = fs::temp_directory_path() / fmt::format("ridgerun-settings-{}", getpid());
     const fs::path file = folder / "settings.db";
+    const fs::path lastGood = folder / "settings.db.last-good";
     std::vector<std::string> lines;
     log::Listener outerListener =
         log::listen([this](log::Level, std::string_view line) { lines.emplace_back(line); });
@@ -249,6 +250,98 @@ TEST_F(Settings, InADamagedFileAreSetAsideUntouchedAndTheLastGoodCopyTakesItsPla
     EXPECT_THAT(lines, ElementsAre(HasSubstr("starts from nothing")));
 }
 
+TEST_F(Settings, AreRestoredWhereverALaunchThatRestoresThemIsKilled) {
+    earnProgress();
+    relaunch();
+    LaunchState::resetAll();
+    const std::string copy = contentsOf(lastGood);
+    const auto damage = [&] {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream{lastGood, std::ios::binary} << copy;
+        std::ofstream{file, std::ios::binary} << "no database at all, but long enough to have a header";
+    };
+    const auto restoringLaunch = [&] {
+        relaunch();
+        SettingsStore::commit();
+    };
+    damage();
+    const auto start = std::chrono::steady_clock::now();
+    restoringLaunch();
+    const auto takes = std::chrono::steady_clock::now() - start;
+    LaunchState::resetAll();
+
+    // From before the launch begins to past its end.
+    constexpr int kills = 120;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("killed {} of the way through", kill / 100.0));
+        damage();
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t game = spawn([&] {
+            close(started[0]);
+            close(started[1]);
+            restoringLaunch();
+        });
+        close(started[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(takes * kill / 100);
+        ::kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        relaunch();
+        expectProgress(5000);
+        LaunchState::resetAll();
+    }
+}
+
+/// Left beside a new file of the same name, a journal or a write-ahead log would be played into it.
+TEST_F(Settings, AreSetAsideWithAllThatSQLiteKeepsBesideThem) {
+    const fs::path damaged = folder / "other.db";
+    const std::vector<std::string> parts{"", "-journal", "-wal", "-shm"};
+    // The second: a kill between two renames left the logs behind the file.
+    const std::vector<std::string> cases[] = {parts, {"-wal", "-shm"}};
+    std::ofstream{folder / "other.db.damaged-1-shm"} << "taken";
+    int number = 1;
+    for (const auto& there : cases) {
+        for (const std::string& part : there) std::ofstream{damaged.string() + part} << part << " of it";
+        const fs::path aside = setAside(damaged);
+        EXPECT_EQ(aside, folder / fmt::format("other.db.damaged-{}", ++number));
+        for (const std::string& part : parts) {
+            EXPECT_FALSE(fs::exists(damaged.string() + part)) << part;
+            if (std::find(there.begin(), there.end(), part) != there.end()) {
+                EXPECT_EQ(contentsOf(aside.string() + part), part + " of it");
+            }
+        }
+    }
+    EXPECT_EQ(contentsOf(folder / "other.db.damaged-1-shm"), "taken");
+}
+
+TEST_F(Settings, RefuseANumberBeyondAnIntAsDamageOfThatKeyAlone) {
+    earnProgress();
+    LaunchState::resetAll();
+    {
+        Database database{file};
+        const std::pair<const char*, std::int64_t> stored[] = {{"totalCoins_KN", 10'000'000'000},
+                                                               {"below", std::int64_t{INT_MIN} - 1},
+                                                               {"highest", INT_MAX},
+                                                               {"lowest", INT_MIN}};
+        for (const auto& [key, number] : stored)
+            database.run("REPLACE INTO settings VALUES (?, ?)", {key, number});
+    }
+    relaunch();
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_EQ(SettingsStore::getInt("totalCoins_KN", 25), 25);
+        EXPECT_EQ(SettingsStore::getInt("below", -1), -1);
+    }
+    EXPECT_EQ(SettingsStore::getInt("highest"), INT_MAX);
+    EXPECT_EQ(SettingsStore::getInt("lowest"), INT_MIN);
+    EXPECT_EQ(SettingsStore::getInt("levelsUnlocked_WA"), 7);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("totalCoins_KN holds 10000000000"), HasSubstr("below holds")));
+}
+
 /// For one launch the player may not use the file or its folder; then that is mended.
 TEST_F(Settings, ThatCannotBeReadOrWrittenAreLeftAsTheyAreAndComeBackWhenMended) {
     constexpr auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
@@ -316,6 +409,69 @@ TEST_F(Settings, ThatCannotBeReadOrWrittenAreLeftAsTheyAreAndComeBackWhenMended)
     }
 }
 
+/// Damage found while the game runs is damage: the file is set aside, and memory, which holds all that it
+/// did and more, takes its place. Any other failure leaves the file, and the last good copy, as they are.
+TEST_F(Settings, KeepTheLastGoodCopyWhenASaveFailsForAnyReasonButRoom) {
+    const fs::path moved = folder / "elsewhere";
+    struct Case {
+        const char* trouble;
+        std::function<void()> make;
+        std::function<void()> mend;
+        bool isDamage;
+    };
+    const Case cases[] = {
+        {"a read-only file", [&] { fs::permissions(file, fs::perms::owner_read); },
+         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, false},
+        {"a link that leads nowhere",
+         [&] {
+             fs::rename(file, moved);
+             fs::create_symlink(folder / "unplugged" / "settings.db", file);
+         },
+         [&] {
+             fs::remove(file);
+             fs::rename(moved, file);
+         },
+         false},
+        {"a file damaged during play",
+         [&] {
+             std::ofstream{file, std::ios::binary} << std::string(5000, '?');
+         },
+         [] {}, true},
+    };
+    for (const Case& failing : cases) {
+        SCOPED_TRACE(failing.trouble);
+        fs::remove_all(folder);
+        relaunch();
+        earnProgress();
+        relaunch();
+        LaunchState::resetAll();
+        const std::string copy = contentsOf(lastGood);
+
+        asAPlayer([&] {
+            relaunch();
+            SettingsStore::setInt("totalCoins_KN", 9000);
+            SettingsStore::commit();
+            failing.make();
+            SettingsStore::setInt("levelsUnlocked_WA", 8);
+            passSeconds(2);
+            EXPECT_EQ(SettingsStore::trouble(),
+                      failing.isDamage ? SettingsStore::Trouble::none : SettingsStore::Trouble::cannotWrite);
+            lines.clear();
+            LaunchState::resetAll();
+            EXPECT_TRUE(contentsOf(lastGood) == copy) << "the copy was not kept";
+            EXPECT_THAT(lines, IsEmpty());
+
+            failing.mend();
+            relaunch();
+            EXPECT_EQ(SettingsStore::getInt("totalCoins_KN"), 9000);
+            EXPECT_EQ(SettingsStore::getInt("levelsUnlocked_WA"), failing.isDamage ? 8 : 7);
+            EXPECT_EQ(SettingsStore::news(), SettingsStore::News::none);
+            LaunchState::resetAll();
+        });
+        EXPECT_EQ(fs::exists(file.string() + ".damaged-1"), failing.isDamage);
+    }
+}
+
 TEST_F(Settings, WaitInMemoryWhileTheDiskIsFull) {
     if (geteuid() != 0)
         GTEST_SKIP() << "mounting a small file system needs root; WaitInMemoryWhileFilesMayNotGrow stands in";
@@ -354,6 +510,20 @@ TEST_F(Settings, WaitInMemoryWhileTheDiskIsFull) {
                 LaunchState::resetAll();
                 relaunch();
                 expectProgress(2000);
+                LaunchState::resetAll();
+
+                // Quitting with more to save than the copy's room could take: the copy stays.
+                fs::remove(filler);
+                relaunch();
+                const std::string copy = contentsOf(lastGood);
+                std::ofstream{filler} << std::string(1 << 20, 'f');
+                SettingsStore::setString("bike", std::string(300'000, 'c'));
+                passSeconds(2);
+                LaunchState::resetAll();
+                EXPECT_TRUE(contentsOf(lastGood) == copy) << "the copy was given up for nothing";
+                relaunch();
+                expectProgress(2000);
+                EXPECT_EQ(SettingsStore::getString("bike"), std::string(50'000, 'b'));
                 LaunchState::resetAll();
             }),
             &status, 0);
