@@ -234,7 +234,7 @@ TEST_F(Drawing, EveryPlaceHasSceneryAllAlongWithinTheTriangleBudget) {
 TEST_F(Drawing, ChangesNothingInTheGame) {
     const auto posesAfter = [&](const std::string& lines, bool drawn) {
         relaunch();
-        display::useOffscreen(320, 180, display::Smoothing::whereFast);
+        display::useOffscreen(320, 180);
         int frame = 0;
         session.afterFrame = [&] {
             if (drawn && ++frame % 10 == 0) session.game().show(0.5f);
