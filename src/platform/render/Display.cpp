@@ -85,10 +85,8 @@ void fit(std::unique_ptr<gl::Target>& target, int samples) {
     target = std::make_unique<gl::Target>(width(), height(), samples);
 }
 
-/// Multisampled only where a graphics card draws: a software rasteriser is too slow to do so in a window. A
-/// picture in memory is drawn as the window would be, so that it shows what a player sees; and the
-/// interface's kept layer, which has one sample to a pixel, then gives the same pixels as drawing it
-/// straight.
+/// Multisampled only where a graphics card draws: a software rasteriser is too slow to do so in a window, and
+/// a picture in memory is drawn as the window would be, so that it shows what a player sees.
 void fitCanvas() {
     const bool smooth = !device.software;
     if (smooth || !device.shown) fit(device.canvas, smooth ? smoothSamples : 1);
