@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 class FrameTimer {
 public:
     FrameTimer(Session& session, benchmark::State& state) : session(session), state(state) {
-        display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+        display::useOffscreen(1280, 720);
         session.game().show();
         last = Clock::now();
         session.afterFrame = [this] { drawAndNote(); };

@@ -86,7 +86,7 @@ BENCHMARK(saveUserLevel)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime(
 void rideUserLevel(benchmark::State& state, bool drawn) {
     Stored stored{state, false};
     if (drawn) {
-        display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+        display::useOffscreen(1280, 720);
         stored.session.afterFrame = [&] { stored.session.game().show(); };
         stored.session.passFrames(1);
     }
@@ -117,7 +117,7 @@ void rideCrowd(benchmark::State& state, bool inEditor, bool drawn) {
     Session session{{}};
     Script script{session};
     if (drawn) {
-        display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+        display::useOffscreen(1280, 720);
         session.afterFrame = [&] { session.game().show(); };
     }
     SettingsStore::setString(code, level.write());

@@ -38,7 +38,7 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 void launchToMenu(Session& session, Script& script) {
-    display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+    display::useOffscreen(1280, 720);
     audio::openLoopback();
     script.run("set setting:IsGotWelcomeGift true\nlaunch", "benchmark");
     session.game().show();
@@ -92,7 +92,7 @@ private:
     /// In a launch of its own, since a proof ride counts on the game's clock.
     void ride(const Level& level) {
         script.run("relaunch\n" + level.setUp, "benchmark");
-        display::useOffscreen(1280, 720, display::Smoothing::whereFast);
+        display::useOffscreen(1280, 720);
         session.game().show();
 
         Samples drawn, simulated;

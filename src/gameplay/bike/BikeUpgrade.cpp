@@ -142,6 +142,8 @@ void BikeUpgrade::ShowStart() {
     cancel(&BikeUpgrade::ShowStart);
 }
 
+bool BikeUpgrade::saidGo() const { return startVal >= std::ssize(countdown); }
+
 void BikeUpgrade::waitingAnim() {
     StartText->text = "WAITING" + std::string(static_cast<std::size_t>(count) + 1, '.');
     count = (count + 1) % waitingDots;

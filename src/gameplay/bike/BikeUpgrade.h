@@ -32,6 +32,8 @@ public:
     void StartGame();
     void ShowStart();
     void waitingAnim();
+    /// Whether the countdown has come to "Go".
+    bool saidGo() const;
 
     std::vector<Ref<Object>> bikes;  ///< One bike set for each bike number.
     Ref<Object> Bike;                ///< The one that is shown.

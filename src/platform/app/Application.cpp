@@ -25,7 +25,6 @@
 #include "platform/resources/Value.h"
 #include "platform/scene/Stage.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/sprites/SpriteBatch.h"
 #include "platform/time/Frame.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tween.h"
@@ -226,7 +225,6 @@ void Application::tick() {
 void Application::show(float blend) {
     draw(blend);
     display::present();
-    SpriteBatch::keepWhatWasShown();
 }
 
 void Application::play(const std::function<bool()>& keepGoing) {
@@ -263,7 +261,6 @@ void Application::saveScreenshot(const std::filesystem::path& file) {
     draw(1);
     display::screenshot().savePng(file);
     display::present();
-    SpriteBatch::keepWhatWasShown();
 }
 
 namespace application {

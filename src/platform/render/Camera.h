@@ -15,9 +15,10 @@ namespace ridgerun {
 
 /// A square picture that a camera draws and a material shows.
 struct RenderTexture {
-    std::string name;
-    int size = 0;
-    Upload uploaded;
+    std::string name{};
+    int size = 0;            ///< The side, in pixels.
+    int sizeInSoftware = 0;  ///< The side where the processor draws, where less will do; 0 for `size`.
+    Upload uploaded{};
 };
 
 /// What a camera wipes before it draws. `depth` lays its view over those of earlier cameras.

@@ -31,7 +31,6 @@ constexpr unsigned rasteriserThreads = 6;
 struct Offscreen {
     int width = 1280;
     int height = 720;
-    Smoothing smoothing = Smoothing::always;
 };
 PerLaunch<Offscreen> offscreen;
 
@@ -86,8 +85,10 @@ void fit(std::unique_ptr<gl::Target>& target, int samples) {
     target = std::make_unique<gl::Target>(width(), height(), samples);
 }
 
+/// Multisampled only where a graphics card draws: a software rasteriser is too slow to do so in a window, and
+/// a picture in memory is drawn as the window would be, so that it shows what a player sees.
 void fitCanvas() {
-    const bool smooth = !device.software || (!device.shown && offscreen->smoothing == Smoothing::always);
+    const bool smooth = !device.software;
     if (smooth || !device.shown) fit(device.canvas, smooth ? smoothSamples : 1);
 }
 
@@ -175,7 +176,7 @@ void setWindowIcon(Image icon) {
     SDL_FreeSurface(surface);
 }
 
-void useOffscreen(int width, int height, Smoothing smoothing) { *offscreen = {width, height, smoothing}; }
+void useOffscreen(int width, int height) { *offscreen = {width, height}; }
 
 Vec2 size() {
     int columns = offscreen->width;

@@ -23,11 +23,9 @@ void setWindowIcon(Image icon);
 void setFullScreen(bool fullScreen);
 bool isFullScreen();
 
-/// Software rasterisers are too slow to multisample a moving picture, but a still can afford it.
-enum class Smoothing { whereFast, always };
-
-/// Draws into memory from now on. This is the state at launch, at 1280 x 720.
-void useOffscreen(int width, int height, Smoothing smoothing = Smoothing::always);
+/// Draws into memory from now on, as a window on the same device would draw. This is the state at launch, at
+/// 1280 x 720.
+void useOffscreen(int width, int height);
 
 /// In pixels. Screen positions everywhere are pixels from the bottom left corner.
 Vec2 size();

@@ -93,11 +93,8 @@ void KeptTiles::keep(std::span<const Area> drawn) {
     }
 }
 
-std::vector<KeptTiles::Area> KeptTiles::touched(std::span<const Area> others) const {
-    std::vector<bool> left(tiles.size());
-    for (std::size_t index = 0; index < tiles.size(); ++index) left[index] = tiles[index].touched;
-    for (const Area& area : others) forEachTileIn(area, [&](std::size_t index) { left[index] = false; });
-    return areasWhere([&](const Tile& tile) { return static_cast<bool>(left[&tile - tiles.data()]); });
+std::vector<KeptTiles::Area> KeptTiles::touched() const {
+    return areasWhere([](const Tile& tile) { return tile.touched; });
 }
 
 }  // namespace ridgerun

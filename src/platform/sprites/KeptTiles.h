@@ -38,8 +38,8 @@ public:
     std::vector<Area> changed() const;
     /// From now on, the tiles within `drawn` hold what this frame gave them.
     void keep(std::span<const Area> drawn);
-    /// The tiles that this frame's shapes touch, but for those within `others`, in areas that do not overlap.
-    std::vector<Area> touched(std::span<const Area> others = {}) const;
+    /// The tiles that this frame's shapes touch, in areas that do not overlap.
+    std::vector<Area> touched() const;
 
 private:
     struct Tile {

@@ -130,15 +130,9 @@ struct SpriteBatch::Device {
     std::unique_ptr<gl::Target> layer;
     KeptTiles tiles;
 
-    /// What changed in the last flush. It was drawn straight on the screen, and is drawn on the layer once
-    /// that keeps nothing waiting: switching to the layer in the middle of a frame would make the rasteriser
-    /// finish the scene under the interface first and then take it up again.
-    struct Changed {
-        std::vector<Area> areas;
-        std::vector<std::vector<Change>> changes;  ///< For each area.
-        int atlasClearings = 0;
-        glm::ivec2 size{0};
-    } changed;
+    /// What changed in this flush, and the triangles that reach it, by area.
+    std::vector<Area> changed;
+    std::vector<std::vector<Change>> changes;
 
     void prepare(const gl::Image* picture, bool glyphs) const {
         (picture || glyphs ? textured : plain).use();
@@ -154,31 +148,20 @@ struct SpriteBatch::Device {
         from.draw(change.first, change.end - change.first);
     }
 
-    void drawChanged() const {
-        for (const std::vector<Change>& changes : changed.changes) {
-            for (const Change& change : changes) draw(change, changedTriangles);
+    /// Draws on the layer what changed. Drawn straight on the screen, it would blend with the scene in
+    /// other steps, and differ by a shade from what the layer gives in later frames: a still screen would
+    /// change after its first frame, and a tile that changes would show its edges against those kept.
+    void redrawChanged() {
+        if (changed.empty()) return;
+        layer->bind();
+        glClearColor(0, 0, 0, 0);
+        for (std::size_t area = 0; area < changed.size(); ++area) {
+            scissorTo(changed[area]);
+            glClear(GL_COLOR_BUFFER_BIT);
+            for (const Change& change : changes[area]) draw(change, changedTriangles);
         }
-    }
-
-    /// Puts on the layer what the last flush changed, unless the glyphs or the screen are not as they were.
-    void catchUp() {
-        if (changed.areas.empty()) return;
-        if (changed.atlasClearings == atlas.clearings() && changed.size == glm::ivec2{display::size()}) {
-            layer->bind();
-            {
-                const Blending blending;
-                glClearColor(0, 0, 0, 0);
-                for (std::size_t area = 0; area < changed.areas.size(); ++area) {
-                    scissorTo(changed.areas[area]);
-                    glClear(GL_COLOR_BUFFER_BIT);
-                    for (const Change& change : changed.changes[area]) draw(change, changedTriangles);
-                }
-            }
-            tiles.keep(changed.areas);
-            display::bindScreen();
-        }
-        changed.areas.clear();
-        changed.changes.clear();
+        tiles.keep(changed);
+        display::bindScreen();
     }
 
     /// Tells apart what two runs draw with.
@@ -199,13 +182,12 @@ struct SpriteBatch::Device {
             layer = std::make_unique<gl::Target>(size.x, size.y, 1, true);
     }
 
-    /// Lays the tiles that anything touched on the screen, each pixel as it is kept, but for those that
-    /// changed.
+    /// Lays the tiles that anything touched on the screen, each pixel as it is kept.
     void showLayer() {
         std::vector<Vertex> corners;
         std::vector<std::uint32_t> order;
         const Vec2 size{display::size()};
-        const std::vector<Area> touched = tiles.touched(changed.areas);
+        const std::vector<Area> touched = tiles.touched();
         if (touched.empty()) return;
         for (const Area& area : touched) {
             const auto first = static_cast<std::uint32_t>(corners.size());
@@ -304,7 +286,6 @@ bool SpriteBatch::shows(Rect rect) const {
 void SpriteBatch::flush() {
     if (shapes.runs.empty()) return;
     Device& gpu = device();
-    gpu.catchUp();
     display::bindScreen();
     const bool keeps = display::drawsInSoftware();
     // Plain shapes under all the rest, such as shades over the scene, are one blend a pixel: they are filled
@@ -322,8 +303,8 @@ void SpriteBatch::flush() {
         if (beneath < shapes.runs.size()) {
             gpu.fitLayer();
             noteChanged(beneath);
+            gpu.redrawChanged();
             gpu.showLayer();
-            gpu.drawChanged();
         }
     }
     shapes.clear();
@@ -364,21 +345,16 @@ void SpriteBatch::noteTiles(std::size_t firstRun) {
     }
 }
 
-void SpriteBatch::keepWhatWasShown() { device().catchUp(); }
-
 void SpriteBatch::noteChanged(std::size_t firstRun) const {
     Device& gpu = device();
-    Device::Changed& changed = gpu.changed;
-    changed = {.areas = gpu.tiles.changed(),
-               .changes = {},
-               .atlasClearings = gpu.atlas.clearings(),
-               .size = glm::ivec2{display::size()}};
+    gpu.changed = gpu.tiles.changed();
+    gpu.changes.clear();
 
     // Only the triangles that reach a changed area are sent, so that the rasteriser sets up no others.
     std::vector<std::uint32_t> reaching;
-    for (const Area& area : changed.areas) {
+    for (const Area& area : gpu.changed) {
         const Rect reach = grown(rectOf(area), Vec2{1});
-        std::vector<Change>& changes = changed.changes.emplace_back();
+        std::vector<Change>& changes = gpu.changes.emplace_back();
         for (std::size_t run = firstRun; run < shapes.runs.size(); ++run) {
             const std::size_t first = reaching.size();
             for (std::size_t index = shapes.runs[run].firstIndex; index + 2 < endOf(run); index += 3) {

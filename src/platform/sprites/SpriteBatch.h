@@ -53,9 +53,6 @@ public:
     bool shows(Rect rect) const;
 
     void flush();
-    /// Where the interface is kept on a layer, brings it up to what was last flushed. Call it once the frame
-    /// has been shown; otherwise the next flush does it.
-    static void keepWhatWasShown();
 
     Pen pen;
 
@@ -94,8 +91,8 @@ private:
     std::size_t plainRunsFirst() const;
     /// Tells the kept tiles what each triangle from that run on is and where; positions are still in pixels.
     void noteTiles(std::size_t firstRun);
-    /// Finds what changed since the layer was last brought up to date, and the triangles of the runs from
-    /// that one on that reach it.
+    /// Finds what changed since the layer was last drawn on, and the triangles of the runs from that one on
+    /// that reach it.
     void noteChanged(std::size_t firstRun) const;
     /// How to draw a run's indices from `first` up to `end`, only within that area if there is one.
     Change changeOf(std::size_t run, const std::optional<KeptTiles::Area>& within, std::size_t first,

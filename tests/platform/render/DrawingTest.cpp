@@ -5,6 +5,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/lighting/Environment.h"
+#include "platform/render/pipeline/Uploads.h"
 #include "platform/render/terrain/Landscape.h"
 #include "support/Launch.h"
 
@@ -80,6 +81,16 @@ TEST_F(Drawing, ALaterCameraLaysItsOwnLayersOverTheFirst) {
     build("<object pos='0 0 -10'><Camera depth='1' clear='depth' layers='5'/></object>");
     EXPECT_THAT(seenAt({}), Shows(blue));
     EXPECT_THAT(seenAt({2, 0, 0}), Shows(red));
+}
+
+// A picture that a camera draws is as large as it asks to be, and smaller where the processor draws only if
+// it says that less will do there.
+TEST_F(Drawing, ACamerasPictureHasTheSideThatItAsksFor) {
+    seenAt({});
+    const RenderTexture plain{.name = "plain", .size = 64};
+    const RenderTexture forgiving{.name = "forgiving", .size = 64, .sizeInSoftware = 16};
+    EXPECT_EQ(uploads::sideOf(plain), 64);
+    EXPECT_EQ(uploads::sideOf(forgiving), display::drawsInSoftware() ? 16 : 64);
 }
 
 TEST_F(Drawing, SeeThroughThingsBlendFromFarToNearUnlessTheirQueueSaysOtherwise) {
@@ -234,7 +245,7 @@ TEST_F(Drawing, EveryPlaceHasSceneryAllAlongWithinTheTriangleBudget) {
 TEST_F(Drawing, ChangesNothingInTheGame) {
     const auto posesAfter = [&](const std::string& lines, bool drawn) {
         relaunch();
-        display::useOffscreen(320, 180, display::Smoothing::whereFast);
+        display::useOffscreen(320, 180);
         int frame = 0;
         session.afterFrame = [&] {
             if (drawn && ++frame % 10 == 0) session.game().show(0.5f);

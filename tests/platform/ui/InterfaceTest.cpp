@@ -2,7 +2,6 @@
 #include "platform/input/Controls.h"
 #include "platform/input/Events.h"
 #include "platform/render/Display.h"
-#include "platform/sprites/SpriteBatch.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
@@ -25,6 +24,14 @@ protected:
         display::beginFrame();
         ui::draw();
         return display::screenshot();
+    }
+
+    static int differingPixels(const display::Screenshot& one, const display::Screenshot& other) {
+        int differing = 0;
+        for (int y = 0; y < one.height; ++y) {
+            for (int x = 0; x < one.width; ++x) differing += one.at(x, y) != other.at(x, y);
+        }
+        return differing;
     }
 
     int clicks = 0;
@@ -190,8 +197,6 @@ TEST_F(Interface, WhatMovesLeavesNothingBehindAndWhatStaysIsStillThere) {
     for (int frame = 0; frame < 3; ++frame) {
         const display::Screenshot shot = picture();
         EXPECT_TRUE(lit(shot, 240, 360) && lit(shot, 840, 360)) << frame;
-        // What changed goes on the layer once the frame is shown, or else when the next is drawn.
-        if (frame == 0) SpriteBatch::keepWhatWasShown();
     }
 
     object("Box").setLocalPosition({0, 200, 0});
@@ -201,6 +206,35 @@ TEST_F(Interface, WhatMovesLeavesNothingBehindAndWhatStaysIsStillThere) {
 
     component<Panel>("Box").color = colors::black;
     EXPECT_LT(picture().at(640, 560).r, 0.01f);
+}
+
+// A tile gives the same pixels in the frame that it changes as in those that keep it, or a still screen
+// changes after its first frame and no two pictures of it agree.
+TEST_F(Interface, AStillInterfaceGivesTheSamePictureEveryFrame) {
+    canvas(R"(<Panel color="#1c2433"/>
+        <object pos="0 150"><Text text="Still as stone" size="90" outline="3"/></object>
+        <object size="420 140" rot="9"><Panel color="#ff6a13 0.8"/></object>)");
+    const display::Screenshot first = picture();
+    EXPECT_EQ(differingPixels(first, picture()), 0);
+}
+
+// A marker that moves along a see-through bar is drawn again with the tiles round it, and the rest of the
+// bar is kept: the two must meet without a seam, as if all of it were drawn afresh.
+TEST_F(Interface, WhatIsDrawnAgainMeetsWhatIsKeptWithoutASeam) {
+    canvas(R"(<Panel color="#e08a5c" gradient="#6a4a8c"/>
+        <object pos="0 200"><Text text="Race" size="60"/></object>
+        <object size="680 64"><Panel color="#262c3a 0.9" gradient="#0e1118 0.9" slant="0.2" radius="7"
+               shadow="8" shadowOffset="0 -3" shadowColor="#0e1118 0.35"/>
+          <object name="Marker" pos="-280 0" size="46"><Panel color="#ff8a3d" radius="46"/></object>
+        </object>)");
+    picture();
+    object("Marker").setLocalPosition({100, 0, 0});
+    const display::Screenshot moved = picture();
+    // At another size nothing is kept.
+    display::useOffscreen(1281, 720);
+    picture();
+    display::useOffscreen(1280, 720);
+    EXPECT_EQ(differingPixels(moved, picture()), 0);
 }
 
 TEST_F(Interface, ReportsAnUnknownIconOrFontWithItsLine) {

@@ -73,8 +73,11 @@ void MirrorReflection::chooseDetail() {
 
 void MirrorReflection::createMirrorObjects() {
     std::shared_ptr<RenderTexture>& texture = m_ReflectionTexture;
+    // Drawing it is a second pass over much of the scene. Where the processor draws, a quarter of the pixels
+    // will do: the ripples hide the detail lost.
     if (!texture)
-        texture = std::make_shared<RenderTexture>(RenderTexture{"__MirrorReflection", m_TextureSize, {}});
+        texture = std::make_shared<RenderTexture>(RenderTexture{
+            .name = "__MirrorReflection", .size = m_TextureSize, .sizeInSoftware = m_TextureSize / 2});
     if (m_ReflectionCamera) return void(m_ReflectionCamera->target = texture);
 
     Object& holder = scene::create("Mirror Refl Camera id " + object().name + " for " + cam->object().name);

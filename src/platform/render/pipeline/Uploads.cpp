@@ -73,9 +73,8 @@ const gl::Triangles& uploads::trianglesOf(const Mesh& mesh) {
 }
 
 int uploads::sideOf(const RenderTexture& texture) {
-    // Drawing it is a second pass over much of the scene. Where the processor draws, a quarter of the pixels
-    // will do: the game's one such picture is a water's mirror, whose ripples hide the detail lost.
-    return display::drawsInSoftware() ? std::max(texture.size / 2, 1) : texture.size;
+    const bool smaller = display::drawsInSoftware() && texture.sizeInSoftware > 0;
+    return std::max(smaller ? texture.sizeInSoftware : texture.size, 1);
 }
 
 const gl::Target& uploads::targetOf(const RenderTexture& texture) {

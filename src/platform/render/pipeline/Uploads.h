@@ -17,7 +17,7 @@ const gl::Triangles& trianglesOf(const Mesh& mesh);
 /// Uploads the picture on first use and lets its pixels in memory go.
 const gl::Image& imageOf(const Texture& texture);
 const gl::Target& targetOf(const RenderTexture& texture);
-/// The side in pixels that `targetOf` gives the texture, which a software rasteriser halves.
+/// The side in pixels that `targetOf` gives the texture, as it asks for where this device draws.
 int sideOf(const RenderTexture& texture);
 
 }  // namespace uploads
