@@ -199,13 +199,16 @@ std::vector<CrowdInWindow> measureCrowdsInWindow() {
          "tap Test\nwait 0.5\n"}};
     std::vector<CrowdInWindow> crowds;
     for (const auto& [piece, shape] : costliestCrowds) {
-        for (const auto& [way, opening] : ways) {
-            const std::string script = fmt::format(
-                "set setting:111111 \"{}\"\nscene LevelEditor\nwait 0.1\n{}print scene\n"
-                "hold ForwardInput {}\nprint scene\n",
-                crowdOf(piece, shape).write(), opening, crowdRide.count());
-            crowds.push_back(
-                {fmt::format("{}, {}, {}", piece, shape.name, way), playInWindow(*screen, script)});
+        for (const Layout& layout : layouts) {
+            const std::string level = crowdOf(piece, shape, layout).write();
+            for (const auto& [way, opening] : ways) {
+                const std::string script = fmt::format(
+                    "set setting:111111 \"{}\"\nscene LevelEditor\nwait 0.1\n{}print scene\n"
+                    "hold ForwardInput {}\nprint scene\n",
+                    level, opening, crowdRide.count());
+                crowds.push_back({fmt::format("{}, {} {}, {}", piece, shape.name, layout.name, way),
+                                  playInWindow(*screen, script)});
+            }
         }
     }
     return crowds;

@@ -1,4 +1,6 @@
 #include "Editor.h"
+#include "editor/pieces/RideWindow.h"
+#include "editor/store/LevelDocument.h"
 #include "editor/tools/RTController.h"
 #include "gameplay/bike/RBike.h"
 #include "platform/physics2d/Collider2D.h"
@@ -131,6 +133,45 @@ TEST_F(Editing, APieceThatWasOutOfSightDuringARideIsBackAndCanBePicked) {
     play("tap Edit\nwait 0.1\ntap ToFinish\nwait 1");
     tapAt({119, -2});
     EXPECT_EQ(RTController::selectedObject, Ref<Object>{piece});
+}
+
+// Two columns of bridges a few metres apart, a pair every 21 m from below the road up to the level's room: no
+// piece has more than one other near it, yet the whole level stands within one stretch of the road.
+TEST_F(Editing, ARideKeepsOnNoMoreThanTheCrowdingRuleLetsItsWindowHold) {
+    LevelDocument columns{.theme = 1, .length = 1};
+    for (float y = -10; columns.roomTaken() < LevelDocument::maxPieces; y += 21) {
+        for (const float x : {60.0f, 63.0f}) columns.pieces.push_back({"Chain1", x, y});
+    }
+    ASSERT_TRUE(LevelDocument::read(columns.write()));
+    SettingsStore::setString("111111", columns.write());
+    LevelParser::mee->getLevelDataAt("111111", false);
+    play("until scene LEVEL_USERS");
+
+    // Five by four squares of 20, each holding at most 24 and the weight of one piece.
+    constexpr auto reach = LevelDocument::crowds[1].reach;
+    const float squares = std::ceil((RideWindow::behind + RideWindow::ahead) / reach) *
+                          std::ceil(2 * RideWindow::aboveOrBelow / reach);
+    const float most =
+        squares * static_cast<float>(LevelDocument::crowds[1].others + catalogue::weightOf("Chain1"));
+    float mostOn = 0;
+    session.afterFrame = [&] {
+        float on = 0;
+        for (const auto& piece : scene::top().children()) {
+            if (catalogue::has(piece->name) && piece->isActive())
+                on += static_cast<float>(catalogue::weightOf(piece->name));
+        }
+        mostOn = std::max(mostOn, on);
+    };
+    play("wait 0.5\nhold ForwardInput 3");
+    session.afterFrame = nullptr;
+    EXPECT_LE(mostOn, most);
+    // The rider has come among the lowest pair, and sees them.
+    EXPECT_EQ(std::ranges::count_if(scene::top().children(),
+                                    [](const auto& piece) {
+                                        return piece->name == "Chain1" && piece->position().y < 0 &&
+                                               piece->isActive();
+                                    }),
+              2);
 }
 
 TEST_F(Editing, APauseAfterABlastSavesTheLevelAsPlaced) {

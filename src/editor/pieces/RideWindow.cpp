@@ -1,6 +1,7 @@
 #include "editor/pieces/RideWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "editor/MainView.h"
 #include "editor/pieces/CollisionConverter.h"
@@ -13,10 +14,6 @@ namespace {
 
 const Registration<RideWindow> registration{"RideWindow"};
 
-// From the camera to the origin of a piece. They allow for the longest piece and the widest screen.
-constexpr float behind = 25;
-constexpr float ahead = 60;
-
 }  // namespace
 
 void RideWindow::onCreate() { MainView::IsEditorModeEvent.add({this, &RideWindow::showAll}); }
@@ -24,7 +21,8 @@ void RideWindow::onCreate() { MainView::IsEditorModeEvent.add({this, &RideWindow
 void RideWindow::gather() {
     pieces.clear();
     for (const auto& object : scene::top().children()) {
-        if (object->get<CollisionConverter>()) pieces.push_back({object, object->position().x});
+        if (object->get<CollisionConverter>())
+            pieces.push_back({object, object->position().x, object->position().y});
     }
     std::ranges::stable_sort(pieces, {}, &Piece::x);
     first = 0;
@@ -35,15 +33,17 @@ void RideWindow::onLateUpdate() {
     if (MainView::mee && !MainView::nowinTestMode) return;
     if (!std::exchange(riding, true)) gather();
 
-    const float x = Camera::main()->object().position().x;
+    const Vec3 camera = Camera::main()->object().position();
     const auto indexAt = [&](float edge) -> std::size_t {
         return std::ranges::lower_bound(pieces, edge, {}, &Piece::x) - pieces.begin();
     };
-    const std::size_t oldFirst = std::exchange(first, indexAt(x - behind));
-    const std::size_t oldEnd = std::exchange(end, indexAt(x + ahead));
-    if (first == oldFirst && end == oldEnd) return;
+    const std::size_t oldFirst = std::exchange(first, indexAt(camera.x - behind));
+    const std::size_t oldEnd = std::exchange(end, indexAt(camera.x + ahead));
+    // Along the level only those that came in or went out change; of those along it, any may.
     for (std::size_t i = std::min(first, oldFirst); i < std::max(end, oldEnd); ++i) {
-        if (pieces[i].object) pieces[i].object->setActive(i >= first && i < end);
+        const Piece& piece = pieces[i];
+        const bool near = i >= first && i < end && std::abs(piece.y - camera.y) <= aboveOrBelow;
+        if (piece.object && piece.object->isActive() != near) piece.object->setActive(near);
     }
 }
 
