@@ -1,6 +1,5 @@
 #include "legacy/screens/Levelcomplete.h"
 
-#include "core/fit/Guitexscale.h"
 #include "editor/LevelEditorController.h"
 #include "editor/MainView.h"
 #include "editor/panels/Inventory.h"
@@ -10,6 +9,7 @@
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
 #include "legacy/gameplay3d/triggercheck.h"
 #include "legacy/screens/Cash.h"
+#include "legacy/screens/OlderScreen.h"
 #include "menus/older/Menu.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/ScreenText.h"
@@ -26,6 +26,8 @@
 
 namespace ridgerun {
 namespace {
+
+using olderScreen::layoutWidth;
 
 const Registration<Levelcomplete> registration{"Levelcomplete"};
 
@@ -46,9 +48,15 @@ constexpr Entrance scoreLine(float top) { return {{1.5f, top}, {1 / 3.0f, 1 / 2.
 constexpr Entrance fromAbove(float left, float width, float top = 0.045f) {
     return {{left, -1.5f}, {width, 1 / 20.0f}, {left, 0}, top};
 }
-constexpr Entrance fromBelow(float left, float top, Ease ease = Ease::easeOutQuad) {
-    return {{left, 1.5f}, {1 / 3.22f, 1 / 19.0f}, {left, 0}, top, ease};
+constexpr float buttonWidth = 1 / 3.22f;
+constexpr Entrance fromBelow(float left, float top, Ease ease = Ease::easeOutQuad,
+                             float width = buttonWidth) {
+    return {{left, 1.5f}, {width, 1 / 19.0f}, {left, 0}, top, ease};
 }
+
+// The terms box ends where the link to the terms begins, so that a press on either does what it shows.
+constexpr float termsBoxLeft = 0.03f;
+constexpr float termsLinkLeft = 0.13f;
 
 struct Rectangle {
     std::string_view name;
@@ -69,12 +77,19 @@ constexpr Rectangle rectangles[Levelcomplete::slotCount]{
     {"EditlevelGui", fromBelow(0.53f, 0.92f)},
     {"TotalcoinsGui", fromAbove(0.84f, 0.25f, 0.06f)},
     {"PublishGui", fromBelow(0.15f, 0.8f, Ease::easeOutExpo)},
-    {"TermsGui", fromBelow(0.03f, 0.7f)},
-    {"ConditionlinkGui", fromBelow(0.13f, 0.7f)},
+    {"TermsGui", fromBelow(termsBoxLeft, 0.7f, Ease::easeOutQuad, termsLinkLeft - termsBoxLeft)},
+    {"ConditionlinkGui", fromBelow(termsLinkLeft, 0.7f)},
 };
 
-/// The layout goes by the width, and would not fit into the height of a screen wider than 16:9.
-float layoutWidth() { return std::min(display::size().x, display::size().y * 16 / 9); }
+/// Left clear under the lowest rectangle, in layout widths.
+constexpr float footMargin = 1 / 160.0f;
+
+/// How far down the lowest row, Edit level's, reaches once it has come in, with the margin, in pixels.
+float deepest() {
+    const Entrance& lowest = rectangles[Levelcomplete::EditlevelGui].entrance;
+    return (lowest.to.y + lowest.size.y + footMargin) * layoutWidth() +
+           lowest.plusHeights * display::size().y;
+}
 
 int flipScore() { return cash::flipFactor * Motorcycle_Controller::score; }
 
@@ -115,7 +130,7 @@ ScreenTexture& Levelcomplete::texture(std::string_view name) const {
 void Levelcomplete::onCreate() {
     Textfont = Font::load("calibrib");
     for (const auto& part : object().allInTree<ScreenTexture>()) {
-        Guitexscale::fit(*part);
+        olderScreen::fit(*part);
         restingPlaces.push_back({part->object(), part->object().localPosition()});
     }
     texture("Fb").texture = Texture::load("Publish/Publish");
@@ -179,7 +194,8 @@ void Levelcomplete::slideOut(Slot slot, Vec2 corner) {
 }
 
 void Levelcomplete::onGui() {
-    gui::setMatrix(compose((display::size().x - layoutWidth()) / 2 * xAxis, noRotation, Vec3{1}));
+    // The layout is made for 16:9, where its foot already runs a little past the screen's.
+    gui::setMatrix(olderScreen::squeezeToScreen(layoutWidth(), deepest()));
     gui::texture(rects[LevelboxGui], texture("LevelscoreGui").texture);
     gui::texture(rects[FooterGui], texture("Footerup").texture);
     gui::texture(rects[CoinsGui], texture("Coins").texture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fit/Guitexscale.h"
 #include "menus/older/Menu.h"
 #include "platform/render/Display.h"
 #include "platform/scene/Scene.h"
@@ -23,6 +24,23 @@ void loadPickedLevel() { scene::load(fmt::format("LEVEL{}", std::clamp(*Menu::Le
 float fontSize(int divisor) {
     const int pixels = display::width() / divisor;
     return static_cast<float>(pixels);
+}
+
+float layoutWidth() { return std::min(display::size().x, display::size().y * 16 / 9); }
+
+void fit(ScreenTexture& texture) {
+    Guitexscale::fit(texture);
+    const float factor = layoutWidth() / display::size().x;
+    Rect& inset = texture.pixelInset;
+    inset = {inset.x, inset.y, inset.width * factor, inset.height * factor};
+}
+
+Mat4 squeezeToScreen(float width, float foot) {
+    const float factor = std::min(1.0f, display::size().y / foot);
+    Mat4 matrix{1};
+    matrix[0][0] = matrix[1][1] = factor;
+    matrix[3][0] = (display::size().x - factor * width) / 2;
+    return matrix;
 }
 
 }  // namespace ridgerun::olderScreen

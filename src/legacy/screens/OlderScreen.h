@@ -24,5 +24,18 @@ void loadPickedLevel();
 /// The screen's width over `divisor`, in whole pixels.
 float fontSize(int divisor);
 
+/// The width that the pictures of a screen laid out for 16:9 go by: the screen's own, but on a wider screen
+/// that of a 16:9 screen of the same height, so that they still fit into its height.
+float layoutWidth();
+
+/// Sizes a screen texture for this screen, and on a screen wider than 16:9 gives it the size that it has on a
+/// 16:9 screen of the same height, so that the pictures of a row do not run into one another.
+void fit(ScreenTexture& texture);
+
+/// The matrix of the immediate-mode pass for rectangles laid out `width` pixels wide, of which the lowest
+/// reaches `foot` pixels down. It stands them in the middle of the screen and shrinks them about the middle
+/// of the top edge until they reach no lower than the screen's foot.
+Mat4 squeezeToScreen(float width, float foot);
+
 }  // namespace olderScreen
 }  // namespace ridgerun

@@ -2,7 +2,6 @@
 
 #include "legacy/gameplay3d/Leveltarget.h"
 #include "legacy/gameplay3d/Motorcycle_Controller.h"
-#include "legacy/gameplay3d/OlderLevel.h"
 #include "legacy/gameplay3d/triggercheck.h"
 #include "legacy/screens/Cash.h"
 #include "legacy/screens/OlderScreen.h"
@@ -11,6 +10,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Schema.h"
 #include "platform/sprites/Font.h"
 #include "platform/time/Frame.h"
@@ -36,16 +36,6 @@ constexpr float waitingDistance = 1.5f;
 
 /// The foot of the lowest rectangle, the flags', in screen widths.
 constexpr float deepest = 1 / 2.5f + 1 / 6.0f;
-
-/// The rectangles go by the width alone, so on a screen a little wider than 16:9 they would run off its foot.
-/// This shrinks them about the middle of the top edge until they reach no lower than the foot.
-Mat4 squeezeToScreen() {
-    const float factor = std::min(1.0f, display::size().y / (deepest * display::size().x));
-    Mat4 matrix{1};
-    matrix[0][0] = matrix[1][1] = factor;
-    matrix[3][0] = (1 - factor) * display::size().x / 2;
-    return matrix;
-}
 
 }  // namespace
 
@@ -75,14 +65,7 @@ void ResultScreen::logScoring() const { log::debug("scr{}", display::height() / 
 void ResultScreen::takeStandardFont() { Textfont = Font::load("calibrib"); }
 
 void ResultScreen::fitChildren() {
-    olderLevel::fitChildren(object());
-    // The pictures too go by the width alone, so on a screen wider than 16:9 the buttons of the foot would
-    // run into one another: there they take the sizes of a 16:9 screen of the same height.
-    const float factor = std::min(1.0f, 16 / 9.0f / display::aspect());
-    for (const Ref<Object>& child : object().children()) {
-        Rect& inset = child->get<ScreenTexture>()->pixelInset;
-        inset = {inset.x, inset.y, inset.width * factor, inset.height * factor};
-    }
+    for (const Ref<Object>& child : object().children()) olderScreen::fit(*child->get<ScreenTexture>());
 }
 
 void ResultScreen::present() {
@@ -192,7 +175,8 @@ void ResultScreen::onGui() {
     GuiStyle style;
     style.font = Textfont;
     style.size = olderScreen::fontSize(fontDivisor);
-    gui::setMatrix(squeezeToScreen());
+    // By the width alone, the rectangles would run off the foot of a screen a little wider than 16:9.
+    gui::setMatrix(olderScreen::squeezeToScreen(display::size().x, deepest * display::size().x));
     draw(style);
 }
 
