@@ -88,8 +88,9 @@ inline LevelDocument crowdOf(std::string_view name, const Shape& shape, const La
 }
 
 /// The costliest crowds to ride: the bridge and the seesaw when drawn, the ferry (`AnimType1`) when not, and
-/// the lift (`AnimType2`) in memory.
+/// the lift (`AnimType2`), the bounce pad (`AnimType6`) and the sagging pipe (`Pipe2`) in memory.
 inline constexpr std::pair<std::string_view, const Shape&> costliestCrowds[]{
-    {"Chain1", shapes[0]}, {"BalancingTrack", shapes[1]}, {"AnimType1", shapes[0]}, {"AnimType2", shapes[0]}};
+    {"Chain1", shapes[0]},    {"BalancingTrack", shapes[1]}, {"AnimType1", shapes[0]},
+    {"AnimType2", shapes[0]}, {"AnimType6", shapes[0]},      {"Pipe2", shapes[0]}};
 
 }  // namespace ridgerun

@@ -8,6 +8,7 @@
 #include "menus/older/Menu.h"
 #include "platform/base/Random.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "support/Files.h"
 
@@ -238,6 +239,23 @@ TEST_F(LevelStore, TakesNoPieceThatTheLevelHasNoRoomFor) {
     play("tap InventoryObj2\nwait 0.6\ntap Variant\nwait 0.3\ntap 0.5 0.5\ntap 0.5 0.5\nwait 0.3");
     play("expect text:SystemToast ~ \"no room\"");
     EXPECT_EQ(MainView::pieceCount(), 250u);
+}
+
+// A level may hold two thousand of one piece, so what each copy draws is built once for all of them.
+TEST_F(LevelStore, EveryCopyOfAPieceDrawsTheSameModels) {
+    build("<object/>");
+    std::vector<std::string_view> builtForEach;
+    for (const std::string_view name : catalogue::names) {
+        const auto models = [](Object& piece) {
+            std::vector<const Model*> all;
+            for (const auto& renderer : piece.allInTree<Renderer>(Among::all))
+                all.push_back(renderer->model().get());
+            return all;
+        };
+        if (models(catalogue::create(name, {0, 0})) != models(catalogue::create(name, {50, 0})))
+            builtForEach.push_back(name);
+    }
+    EXPECT_THAT(builtForEach, testing::IsEmpty());
 }
 
 class PublishedOnTheDevice : public LevelStore {
