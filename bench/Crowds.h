@@ -46,13 +46,17 @@ inline LevelDocument crowdOf(std::string_view name, const Shape& shape, const La
     constexpr float far = LevelDocument::crowds[1].reach + beyond;
     // The lowest row that the window around a rider on the road takes in, so that it takes in four.
     constexpr float bottom = -36;
+    // As many as a spot takes, and spots enough for the far reach's weight one to a spot.
+    constexpr int toASpot = LevelDocument::crowds[0].others + 1;
+    constexpr int spotsAcross = 5;
+    static_assert(spotsAcross * spotsAcross >= LevelDocument::crowds[1].others + 1);
     // Nearest the first first: square after square of them.
     std::vector<std::pair<int, int>> spots;
-    for (int side = 0; side < 5; ++side) {
+    for (int side = 0; side < spotsAcross; ++side) {
         for (int row = 0; row < side; ++row) spots.emplace_back(side, row);
         for (int column = 0; column <= side; ++column) spots.emplace_back(column, side);
     }
-    const float spotWidth = near + shape.apart * static_cast<float>(std::min(shape.toASpot, 5) - 1);
+    const float spotWidth = near + shape.apart * static_cast<float>(std::min(shape.toASpot, toASpot) - 1);
 
     LevelDocument group;
     for (const auto& [column, row] : spots) {

@@ -130,5 +130,32 @@ TEST_F(ProgressNotice, StaysWhileTheFolderCannotBeHeldAgainstASecondCopy) {
             expect setting:totalCoins_KN 3000)");
 }
 
+// The first launch's gift was offered from defaults while the file could not be read; once it is read, the
+// file says that it was offered before, so it is not paid a second time.
+TEST_F(ProgressNotice, AGiftOfferedWhileTheFileCouldNotBeReadGoesOnceItIsRead) {
+    play(R"(launch
+            wait 1
+            tap ClaimBtn
+            set setting:totalCoins_KN 42000
+            wait 1)");
+    const fs::path file = session.profile() / "settings.db";
+    fs::rename(file, session.profile() / "kept");
+    fs::create_directory(file);
+    play(R"(relaunch
+            launch
+            wait 1
+            expect shown:WelcomeGift true)");
+
+    fs::remove(file);
+    fs::rename(session.profile() / "kept", file);
+    play(R"(wait 1.5
+            expect shown:WelcomeGift false
+            expect setting:totalCoins_KN 42000
+            until scene 2GlidmorMenu
+            key Enter
+            wait 1
+            expect setting:totalCoins_KN 42000)");
+}
+
 }  // namespace
 }  // namespace ridgerun
