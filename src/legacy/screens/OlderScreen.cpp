@@ -30,9 +30,11 @@ float layoutWidth() { return std::min(display::size().x, display::size().y * 16 
 
 void fit(ScreenTexture& texture) {
     Guitexscale::fit(texture);
-    const float factor = layoutWidth() / display::size().x;
-    Rect& inset = texture.pixelInset;
-    inset = {inset.x, inset.y, inset.width * factor, inset.height * factor};
+    texture.fitBy([](Rect laidOut) {
+        const Rect inset = Guitexscale::fitted(laidOut);
+        const float factor = layoutWidth() / display::size().x;
+        return Rect{inset.x, inset.y, inset.width * factor, inset.height * factor};
+    });
 }
 
 Mat4 squeezeToScreen(float width, float foot) {
