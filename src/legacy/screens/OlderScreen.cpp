@@ -26,6 +26,11 @@ float fontSize(int divisor) {
     return static_cast<float>(pixels);
 }
 
+void sizeText(ScreenText& text, int divisor) {
+    text.fitted = true;
+    text.size = TextureFit::pageWidth / static_cast<float>(divisor);
+}
+
 float layoutWidth() { return std::min(display::size().x, display::size().y * 16 / 9); }
 
 void fit(ScreenTexture& texture) {
@@ -37,8 +42,8 @@ void fit(ScreenTexture& texture) {
     });
 }
 
-Mat4 squeezeToScreen(float width, float foot) {
-    const float factor = std::min(1.0f, display::size().y / foot);
+Mat4 squeezeToScreen(float width, float foot, float pixelsPerUnit) {
+    const float factor = pixelsPerUnit * std::min(1.0f, display::size().y / (foot * pixelsPerUnit));
     Mat4 matrix{1};
     matrix[0][0] = matrix[1][1] = factor;
     matrix[3][0] = (display::size().x - factor * width) / 2;
