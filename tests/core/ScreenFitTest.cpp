@@ -83,6 +83,27 @@ TEST_F(ScreenFit, SizesScreenTexturesByTheScreensWidth) {
                 IsNear(Vec4{2, 112.5, 6.4, 12.8}, 1e-4f));
 }
 
+TEST_F(ScreenFit, FitsFromTheLaidOutSizeAgainWhenTheScreenChangesSize) {
+    display::useOffscreen(1280, 720);
+    build(R"(<object><FixItFit/>
+        <object name="Sky" tag="bg"><ScreenTexture/></object>
+        <object name="Knob"><ScreenTexture pixelInset="5 5 200 100"/></object>
+        <object name="Hidden" active="false"><ScreenTexture pixelInset="5 5 200 100"/></object></object>)");
+    frames(1);
+    auto& hidden = component<ScreenTexture>("Hidden");
+    Guitexscale::fit(hidden);
+
+    display::useOffscreen(2560, 1080);
+    frames(1);
+    EXPECT_EQ(component<ScreenTexture>("Sky").pixelInset, (Rect{-1280, -540, 2560, 1080}));
+    const Rect knob = component<ScreenTexture>("Knob").pixelInset;
+    EXPECT_THAT(knob.corner(), IsNear(Vec2{-200, -100}, 0.1f));
+    EXPECT_THAT(knob.size(), IsNear(Vec2{400, 200}, 0.1f));
+    EXPECT_THAT(hidden.pixelInset.size(), IsNear(Vec2{400, 200}, 0.1f));
+    Guitexscale::fit(hidden);
+    EXPECT_THAT(hidden.pixelInset.size(), IsNear(Vec2{400, 200}, 0.1f));
+}
+
 TEST_F(ScreenFit, ATextureBlinksTwiceASecond) {
     load("ScreenFit");
     int blinks = 0;
