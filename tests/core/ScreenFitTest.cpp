@@ -19,6 +19,15 @@ protected:
                                  rule, camera));
     }
 
+    /// A page that fits itself, with a backdrop, a knob and a hidden knob that it leaves alone.
+    void buildPage() {
+        build(R"(<object><FixItFit/>
+            <object name="Sky" tag="bg"><ScreenTexture/></object>
+            <object name="Knob"><ScreenTexture pixelInset="5 5 200 100"/></object>
+            <object name="Hidden" active="false"><ScreenTexture pixelInset="5 5 200 100"/></object></object>)");
+        frames(1);
+    }
+
     static constexpr float narrow = 1.333f / 1.778f;
 };
 
@@ -67,11 +76,7 @@ TEST_F(ScreenFit, SingleObjectsFollowTheLastFactorAcrossScenes) {
 
 TEST_F(ScreenFit, SizesScreenTexturesByTheScreensWidth) {
     display::useOffscreen(1921, 1001);
-    build(R"(<object><FixItFit/>
-        <object name="Sky" tag="bg"><ScreenTexture/></object>
-        <object name="Knob"><ScreenTexture pixelInset="5 5 200 100"/></object>
-        <object name="Hidden" active="false"><ScreenTexture pixelInset="5 5 200 100"/></object></object>)");
-    frames(1);
+    buildPage();
     EXPECT_EQ(component<ScreenTexture>("Sky").pixelInset, (Rect{-960, -500, 1921, 1001}));
     EXPECT_THAT(component<ScreenTexture>("Knob").pixelInset.corner(), IsNear(Vec2{-150, -75}, 0.1f));
 
@@ -85,11 +90,7 @@ TEST_F(ScreenFit, SizesScreenTexturesByTheScreensWidth) {
 
 TEST_F(ScreenFit, FitsFromTheLaidOutSizeAgainWhenTheScreenChangesSize) {
     display::useOffscreen(1280, 720);
-    build(R"(<object><FixItFit/>
-        <object name="Sky" tag="bg"><ScreenTexture/></object>
-        <object name="Knob"><ScreenTexture pixelInset="5 5 200 100"/></object>
-        <object name="Hidden" active="false"><ScreenTexture pixelInset="5 5 200 100"/></object></object>)");
-    frames(1);
+    buildPage();
     auto& hidden = component<ScreenTexture>("Hidden");
     Guitexscale::fit(hidden);
 
