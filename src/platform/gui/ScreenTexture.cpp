@@ -1,7 +1,6 @@
 #include "platform/gui/ScreenTexture.h"
 
 #include "platform/base/PerLaunch.h"
-
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture.h"
