@@ -19,6 +19,15 @@ protected:
                                  rule, camera));
     }
 
+    /// A page that fits itself, with a backdrop, a knob and a hidden knob that it leaves alone.
+    void buildPage() {
+        build(R"(<object><FixItFit/>
+            <object name="Sky" tag="bg"><ScreenTexture/></object>
+            <object name="Knob"><ScreenTexture pixelInset="5 5 200 100"/></object>
+            <object name="Hidden" active="false"><ScreenTexture pixelInset="5 5 200 100"/></object></object>)");
+        frames(1);
+    }
+
     static constexpr float narrow = 1.333f / 1.778f;
 };
 
@@ -67,11 +76,7 @@ TEST_F(ScreenFit, SingleObjectsFollowTheLastFactorAcrossScenes) {
 
 TEST_F(ScreenFit, SizesScreenTexturesByTheScreensWidth) {
     display::useOffscreen(1921, 1001);
-    build(R"(<object><FixItFit/>
-        <object name="Sky" tag="bg"><ScreenTexture/></object>
-        <object name="Knob"><ScreenTexture pixelInset="5 5 200 100"/></object>
-        <object name="Hidden" active="false"><ScreenTexture pixelInset="5 5 200 100"/></object></object>)");
-    frames(1);
+    buildPage();
     EXPECT_EQ(component<ScreenTexture>("Sky").pixelInset, (Rect{-960, -500, 1921, 1001}));
     EXPECT_THAT(component<ScreenTexture>("Knob").pixelInset.corner(), IsNear(Vec2{-150, -75}, 0.1f));
 
@@ -81,6 +86,23 @@ TEST_F(ScreenFit, SizesScreenTexturesByTheScreensWidth) {
     const TextureFit factors = Guitexscale::factors;
     EXPECT_THAT((Vec4{factors.xval, factors.xdashval, factors.ydashval, factors.zval}),
                 IsNear(Vec4{2, 112.5, 6.4, 12.8}, 1e-4f));
+}
+
+TEST_F(ScreenFit, FitsFromTheLaidOutSizeAgainWhenTheScreenChangesSize) {
+    display::useOffscreen(1280, 720);
+    buildPage();
+    auto& hidden = component<ScreenTexture>("Hidden");
+    Guitexscale::fit(hidden);
+
+    display::useOffscreen(2560, 1080);
+    frames(1);
+    EXPECT_EQ(component<ScreenTexture>("Sky").pixelInset, (Rect{-1280, -540, 2560, 1080}));
+    const Rect knob = component<ScreenTexture>("Knob").pixelInset;
+    EXPECT_THAT(knob.corner(), IsNear(Vec2{-200, -100}, 0.1f));
+    EXPECT_THAT(knob.size(), IsNear(Vec2{400, 200}, 0.1f));
+    EXPECT_THAT(hidden.pixelInset.size(), IsNear(Vec2{400, 200}, 0.1f));
+    Guitexscale::fit(hidden);
+    EXPECT_THAT(hidden.pixelInset.size(), IsNear(Vec2{400, 200}, 0.1f));
 }
 
 TEST_F(ScreenFit, ATextureBlinksTwiceASecond) {

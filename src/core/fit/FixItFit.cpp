@@ -33,12 +33,15 @@ void FixItFit::onStart() {
 }
 
 void FixItFit::resolutionIndependent() {
-    const Vec2 screen = display::size();
     for (const auto& texture : allscreens) {
         const bool fills = texture->object().tag == "bg";
-        const Vec2 size = fills ? screen : fit(texture->pixelInset.size(), smallestScreen, screen.x);
-        const Vec2 half = fills ? glm::trunc(size / 2.0f) : size / 2.0f;
-        texture->pixelInset = {-half.x, -half.y, size.x, size.y};
+        texture->fitBy([fills](Rect laidOut) {
+            const Vec2 screen = display::size();
+            const Vec2 size = fills ? screen : TextureFit{}.fit(laidOut.size(), smallestScreen, screen.x);
+            const Vec2 half = fills ? glm::trunc(size / 2.0f) : size / 2.0f;
+            return Rect{-half.x, -half.y, size.x, size.y};
+        });
+        if (!fills) fit(texture->laidOutInset().size(), smallestScreen, display::size().x);
     }
 }
 

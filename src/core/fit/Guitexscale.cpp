@@ -21,4 +21,6 @@ void Guitexscale::buttoncalculations(float buttonwidth, float buttonheight, floa
 
 void Guitexscale::fit(ScreenTexture& texture) { fitAtCorner(texture, factors, smallestScreen); }
 
+Rect Guitexscale::fitted(Rect laidOut) { return fittedAtCorner(laidOut, smallestScreen); }
+
 }  // namespace ridgerun

@@ -11,6 +11,8 @@ public:
 
     static void buttoncalculations(float buttonwidth, float buttonheight, float pageres, float minscreen);
     static void fit(ScreenTexture& texture);
+    /// The rectangle that `fit` gives on this screen.
+    static Rect fitted(Rect laidOut);
 };
 
 }  // namespace ridgerun

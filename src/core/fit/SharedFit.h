@@ -9,7 +9,10 @@ class ScreenTexture;
 template <class T>
 class Schema;
 
-/// Scales a texture laid out for a screen 1280 wide to this one, with its corner at its position.
+/// A texture's rectangle laid out for a screen 1280 wide, scaled to this one, with its corner at its
+/// position.
+Rect fittedAtCorner(Rect laidOut, float minscreen);
+/// Fits the texture so, now and whenever the screen changes size; `factors` are left as those of this fit.
 void fitAtCorner(ScreenTexture& texture, TextureFit& factors, float minscreen);
 
 /// A fitter that is used through statics; each `Fitter` has factors of its own.

@@ -203,7 +203,9 @@ void Leveltarget::closePauseMenu() {
     olderLevel::returnControls();
 
     const Ref<Object> backdrop = scene::find("Pausebg");
-    backdrop->get<ScreenTexture>()->pixelInset = {0, 0, display::size().x, display::size().y};
+    backdrop->get<ScreenTexture>()->fitBy([](Rect) {
+        return Rect{0, 0, display::size().x, display::size().y};
+    });
     const tween::Options exit{.time = 0.1f, .delay = 0.1f};
     tween::fadeTo(backdrop, 0, exit);
     tween::fadeTo(scene::find("Pausebox"), 0, exit);

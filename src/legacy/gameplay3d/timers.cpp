@@ -20,7 +20,7 @@ void timers::describe(Schema<timers>& schema) {
 
 void timers::onStart() {
     displaytimer = olderScreen::text("CountDowntimer");
-    displaytimer->size = olderScreen::fontSize(60);
+    olderScreen::sizeText(*displaytimer, 60);
 }
 
 void timers::onUpdate() {

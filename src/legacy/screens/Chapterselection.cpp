@@ -28,8 +28,10 @@ constexpr float tapWobble = 5;  ///< Pixels in one frame.
 /// `size` is in widths of the screen.
 Object& findAndSize(const std::string& name, Vec2 size) {
     Object& found = *scene::find(name);
-    const Vec2 pixels = size * display::size().x;
-    found.get<ScreenTexture>()->pixelInset = {0, 0, pixels.x, pixels.y};
+    found.get<ScreenTexture>()->fitBy([size](Rect) {
+        const Vec2 pixels = size * display::size().x;
+        return Rect{0, 0, pixels.x, pixels.y};
+    });
     return found;
 }
 

@@ -178,22 +178,38 @@ void Levelcomplete::payForRide() {
         element(name).get<ScreenText>()->text = toText(value);
 }
 
+Vec2 Levelcomplete::placeOf(const End& end) const {
+    return end.corner * laidOutFor.x + Vec2{0, end.plusHeights * laidOutFor.y};
+}
+
 void Levelcomplete::slideIn() {
-    const Vec2 screen{layoutWidth(), display::size().y};
+    laidOutFor = {layoutWidth(), display::size().y};
     for (std::size_t slot = 0; slot < rects.size(); ++slot) {
         const Entrance& entrance = rectangles[slot].entrance;
-        const Vec2 from = entrance.from * screen.x, size = entrance.size * screen.x;
+        const Vec2 from = entrance.from * laidOutFor.x, size = entrance.size * laidOutFor.x;
         rects[slot] = {from.x, from.y, size.x, size.y};
-        tween::slide(*this, rects[slot], entrance.to * screen.x + Vec2{0, entrance.plusHeights * screen.y},
-                     {.time = 2, .ease = entrance.ease});
+        ends[slot] = {entrance.to, entrance.plusHeights};
+        tween::slide(*this, rects[slot], placeOf(ends[slot]), {.time = 2, .ease = entrance.ease});
     }
 }
 
 void Levelcomplete::slideOut(Slot slot, Vec2 corner) {
-    tween::slide(*this, rects[slot], corner * layoutWidth(), {.time = 0.5f, .ease = Ease::easeOutQuad});
+    ends[slot] = {corner};
+    tween::slide(*this, rects[slot], placeOf(ends[slot]), {.time = 0.5f, .ease = Ease::easeOutQuad});
+}
+
+void Levelcomplete::layOut() {
+    laidOutFor = {layoutWidth(), display::size().y};
+    for (std::size_t slot = 0; slot < rects.size(); ++slot) {
+        const Vec2 corner = placeOf(ends[slot]), size = rectangles[slot].entrance.size * laidOutFor.x;
+        rects[slot] = {corner.x, corner.y, size.x, size.y};
+        // Ends a slide in flight, which would go on to its end on the screen of before.
+        tween::slide(*this, rects[slot], corner, {.time = 0});
+    }
 }
 
 void Levelcomplete::onGui() {
+    if (laidOutFor != Vec2{layoutWidth(), display::size().y}) layOut();
     // The layout is made for 16:9, where its foot already runs a little past the screen's.
     gui::setMatrix(olderScreen::squeezeToScreen(layoutWidth(), deepest()));
     gui::texture(rects[LevelboxGui], texture("LevelscoreGui").texture);

@@ -51,6 +51,11 @@ private:
         Ref<Object> element;
         Vec3 place;
     };
+    /// Where a rectangle is bound: its corner in screen widths, plus so many screen heights down.
+    struct End {
+        Vec2 corner;
+        float plusHeights = 0;
+    };
 
     void onCreate() override;
     void onEnable() override;
@@ -61,6 +66,8 @@ private:
     void noteBestTime();
     void payForRide();
     void slideIn();
+    /// Puts every rectangle at its end for the screen of now, also one that is still sliding.
+    void layOut();
     void drawButtons();
     void drawLabels() const;
 
@@ -78,6 +85,8 @@ private:
     ScreenTexture& texture(std::string_view name) const;
     /// `corner` is in screen widths.
     void slideOut(Slot slot, Vec2 corner);
+    /// In pixels on the screen that the rectangles are laid out for.
+    Vec2 placeOf(const End& end) const;
 
     static inline PerLaunch<int> i;  ///< 0 makes the next showing forget the best time.
     static inline PerLaunch<int> Publishcount;
@@ -87,6 +96,8 @@ private:
     std::shared_ptr<Font> Textfont;
     std::vector<Resting> restingPlaces;
     std::array<Rect, slotCount> rects{};
+    std::array<End, slotCount> ends{};
+    Vec2 laidOutFor{0};  ///< The layout width and the height of the screen that the rectangles are for.
     int rideSeconds = 0;
     int Minutes = 0;  ///< The same, as the screen shows it.
     int Seconds = 0;

@@ -26,17 +26,24 @@ float fontSize(int divisor) {
     return static_cast<float>(pixels);
 }
 
+void sizeText(ScreenText& text, int divisor) {
+    text.fitted = true;
+    text.size = TextureFit::pageWidth / static_cast<float>(divisor);
+}
+
 float layoutWidth() { return std::min(display::size().x, display::size().y * 16 / 9); }
 
 void fit(ScreenTexture& texture) {
     Guitexscale::fit(texture);
-    const float factor = layoutWidth() / display::size().x;
-    Rect& inset = texture.pixelInset;
-    inset = {inset.x, inset.y, inset.width * factor, inset.height * factor};
+    texture.fitBy([](Rect laidOut) {
+        const Rect inset = Guitexscale::fitted(laidOut);
+        const float factor = layoutWidth() / display::size().x;
+        return Rect{inset.x, inset.y, inset.width * factor, inset.height * factor};
+    });
 }
 
-Mat4 squeezeToScreen(float width, float foot) {
-    const float factor = std::min(1.0f, display::size().y / foot);
+Mat4 squeezeToScreen(float width, float foot, float pixelsPerUnit) {
+    const float factor = pixelsPerUnit * std::min(1.0f, display::size().y / (foot * pixelsPerUnit));
     Mat4 matrix{1};
     matrix[0][0] = matrix[1][1] = factor;
     matrix[3][0] = (display::size().x - factor * width) / 2;

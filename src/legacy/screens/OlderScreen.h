@@ -23,6 +23,9 @@ void loadPickedLevel();
 
 /// The screen's width over `divisor`, in whole pixels.
 float fontSize(int divisor);
+/// Sizes a text, which must have no `pixelOffset`, to the screen's width over `divisor`, on this screen and
+/// on any size that the screen takes later.
+void sizeText(ScreenText& text, int divisor);
 
 /// The width that the pictures of a screen laid out for 16:9 go by: the screen's own, but on a wider screen
 /// that of a 16:9 screen of the same height, so that they still fit into its height.
@@ -32,10 +35,10 @@ float layoutWidth();
 /// 16:9 screen of the same height, so that the pictures of a row do not run into one another.
 void fit(ScreenTexture& texture);
 
-/// The matrix of the immediate-mode pass for rectangles laid out `width` pixels wide, of which the lowest
-/// reaches `foot` pixels down. It stands them in the middle of the screen and shrinks them about the middle
-/// of the top edge until they reach no lower than the screen's foot.
-Mat4 squeezeToScreen(float width, float foot);
+/// The matrix of the immediate-mode pass for rectangles laid out `width` units wide, of which the lowest
+/// reaches `foot` units down, at `pixelsPerUnit`. It stands them in the middle of the screen and shrinks them
+/// about the middle of the top edge until they reach no lower than the screen's foot.
+Mat4 squeezeToScreen(float width, float foot, float pixelsPerUnit = 1);
 
 }  // namespace olderScreen
 }  // namespace ridgerun

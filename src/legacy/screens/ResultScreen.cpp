@@ -111,7 +111,7 @@ void ResultScreen::showScores() {
     };
     for (const auto& [name, value] : lines) {
         ScreenText& line = olderScreen::text(name);
-        line.size = olderScreen::fontSize(fontDivisor);
+        olderScreen::sizeText(line, fontDivisor);
         line.text = std::to_string(value);
     }
 }
@@ -174,9 +174,10 @@ void ResultScreen::replay() {
 void ResultScreen::onGui() {
     GuiStyle style;
     style.font = Textfont;
-    style.size = olderScreen::fontSize(fontDivisor);
-    // By the width alone, the rectangles would run off the foot of a screen a little wider than 16:9.
-    gui::setMatrix(olderScreen::squeezeToScreen(display::size().x, deepest * display::size().x));
+    style.size = std::floor(w / fontDivisor);
+    // The rectangles stay laid out for the screen's width at the start, in flight or not, and are drawn to
+    // the width of now. By the width alone, they would run off the foot of a screen a little wider than 16:9.
+    gui::setMatrix(olderScreen::squeezeToScreen(w, deepest * w, display::size().x / w));
     draw(style);
 }
 

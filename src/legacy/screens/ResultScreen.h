@@ -75,7 +75,7 @@ private:
     int timebonus = 0;
     int cashtoassign = 0;  ///< The wallet after the payment.
     Rect FbGui, LevelboxGui, LevelscoreGui, FlipscoreGui, TimebonusGui;
-    float w = 0;  ///< The screen's width at the start.
+    float w = 0;  ///< The screen's width at the start, which the rectangles are laid out for.
 };
 
 /// After every older level but the last.

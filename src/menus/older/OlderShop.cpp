@@ -90,7 +90,7 @@ void OlderShop::onStart() {
     Cost = olderScreen::text("Cost");
     Earnedcash = olderScreen::text("Earnedcash");
     Buy = olderScreen::texture("Buy");
-    Cost->size = Earnedcash->size = olderScreen::fontSize(30);
+    for (ScreenText* text : {&*Cost, &*Earnedcash}) olderScreen::sizeText(*text, 30);
     Earnedcash->text = std::to_string(cash::balance());
     clearOffer();
 

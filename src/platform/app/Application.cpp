@@ -13,6 +13,7 @@
 #include "platform/base/Memory.h"
 #include "platform/clients/screens/SavingNotice.h"
 #include "platform/gui/Pass.h"
+#include "platform/gui/ScreenTexture.h"
 #include "platform/input/Events.h"
 #include "platform/input/SdlInput.h"
 #include "platform/net/Web.h"
@@ -202,6 +203,8 @@ void Application::tick() {
     Stage& stage = Stage::current();
     frame::begin();
     input::beginFrame();
+    // Before anything hit-tests them in this frame.
+    ScreenTexture::refitAll();
     web::poll(launch->options.windowed ? std::chrono::milliseconds{0} : networkPatience);
     while (frame::takePhysicsStep()) {
         stage.callAll(&Behaviour::onPhysicsStep);

@@ -1,5 +1,6 @@
 #include "platform/gui/ScreenTexture.h"
 
+#include "platform/base/PerLaunch.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Texture.h"
@@ -23,6 +24,9 @@ constexpr float iconGap = 0.1f;
 constexpr float sideMargin = 0.2f;
 constexpr float shadowDrop = 0.025f;
 
+/// Those with a fit rule, active or not: a hidden one is shown later at the size of the screen of then.
+PerLaunch<std::vector<Ref<ScreenTexture>>> fittedTextures;
+
 }  // namespace
 
 void ScreenTexture::describe(Schema<ScreenTexture>& schema) {
@@ -36,6 +40,26 @@ void ScreenTexture::describe(Schema<ScreenTexture>& schema) {
         .field("caption", &ScreenTexture::caption)
         .field("captionSize", &ScreenTexture::captionSize)
         .field("captionColor", &ScreenTexture::captionColor);
+}
+
+void ScreenTexture::fitBy(std::function<Rect(Rect laidOut)> rule) {
+    if (!fitRule) {
+        laidOut = pixelInset;
+        fittedTextures->push_back(*this);
+    }
+    fitRule = std::move(rule);
+    fittedFor = display::size();
+    pixelInset = fitRule(laidOut);
+}
+
+void ScreenTexture::refitAll() {
+    std::erase_if(*fittedTextures, [](const Ref<ScreenTexture>& texture) { return !texture; });
+    const Vec2 screen = display::size();
+    for (const Ref<ScreenTexture>& texture : *fittedTextures) {
+        if (texture->fittedFor == screen) continue;
+        texture->fittedFor = screen;
+        texture->pixelInset = texture->fitRule(texture->laidOut);
+    }
 }
 
 Rect ScreenTexture::screenRect() const {

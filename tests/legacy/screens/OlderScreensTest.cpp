@@ -5,6 +5,7 @@
 #include "editor/pages/SliderControlVertical.h"
 #include "legacy/screens/OlderScreen.h"
 #include "legacy/screens/userlevels/Tile.h"
+#include "platform/gui/Pass.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -41,7 +42,33 @@ protected:
     }
 
     static float alphaOf(std::string_view button) { return olderScreen::texture(button).color.a; }
+
+    /// Where the immediate-mode pass draws each control, in pixels.
+    static std::vector<Rect> guiControls() {
+        std::vector<Rect> drawn;
+        for (const gui::Control& control : gui::controls()) drawn.push_back(control.bounds());
+        return drawn;
+    }
 };
+
+TEST_F(OlderScreens, AResultScreenThatTheScreenResizesUnderDrawsItsRectanglesAsOneOpenedAtTheNewSize) {
+    play("set Menu.Levelnumber 2");
+    for (const char* screen : {"NewLevelComplete", "Gamewin"}) {
+        for (const auto& [first, then] : {std::pair{"1280x720", "2560x1080"}, {"2560x1080", "960x720"}}) {
+            SCOPED_TRACE(fmt::format("{} from {} to {}", screen, first, then));
+            play(fmt::format("size {}\n scene {}\n wait 4", then, screen));
+            const std::vector<Rect> fresh = guiControls();
+            play(fmt::format("size {}\n scene {}\n wait 4\n size {}\n wait 0.1", first, screen, then));
+            const std::vector<Rect> resized = guiControls();
+            ASSERT_EQ(resized.size(), fresh.size());
+            ASSERT_FALSE(fresh.empty());
+            for (std::size_t i = 0; i < fresh.size(); ++i) {
+                EXPECT_THAT(resized[i].corner(), IsNear(fresh[i].corner(), 0.5f));
+                EXPECT_THAT(resized[i].size(), IsNear(fresh[i].size(), 0.5f));
+            }
+        }
+    }
+}
 
 TEST_F(OlderScreens, AResultPaysHalfItsTotalUpToTheLimitOfTheWallet) {
     const struct {

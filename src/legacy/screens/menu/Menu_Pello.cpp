@@ -106,14 +106,13 @@ void Menu_Pello::onStart() {
     Inselectthemeactive = false;
     downloadlvlactive = false;
 
-    moreCoins.size = olderScreen::fontSize(45);
     FixItFit::onStart();
     coinsformenu = std::to_string(cash::balance());
     tween::fadeTo(olderScreen::named("startblack"), 0,
                   {.time = 1.2f, .delay = 0.1f, .ease = Ease::easeInExpo});
 
     dailyTimerText = olderScreen::text("DailyChallangeTimer");
-    dailyTimerText->size = olderScreen::fontSize(60);
+    olderScreen::sizeText(*dailyTimerText, 60);
     validateDailyChallange();
     openFirstPage();
 }
@@ -144,6 +143,7 @@ void Menu_Pello::onGui() {
     // Parked a tenth of the screen's height above it, a counter as high as a wide screen makes it would still
     // show its foot; parked, it is wholly out of sight.
     if (morecoinposs < 0) top = std::min(top, -height);
+    moreCoins.size = olderScreen::fontSize(45);
     gui::button({width / 1.42f, top, width / 3.5f, height}, *coinsformenu, moreCoins, "CashCounter");
 }
 
