@@ -29,11 +29,12 @@ protected:
 
     static std::string told() { return component<Text>("SavingNotice/Card/Message").text; }
 
-    /// Puts a folder where the file should be, which cannot be read even by a process that ignores
-    /// permissions, until `makeReadable`.
-    void makeUnreadable() const {
+    /// Launches again with a folder where the file should be, which cannot be read even by a process that
+    /// ignores permissions, until `makeReadable`.
+    void relaunchUnreadable() {
         fs::rename(session.profile() / "settings.db", session.profile() / "kept");
         fs::create_directory(session.profile() / "settings.db");
+        play("relaunch\nlaunch\nwait 1");
     }
     void makeReadable() const {
         fs::remove(session.profile() / "settings.db");
@@ -94,11 +95,8 @@ TEST_F(ProgressNotice, SaysAtOnceThatWhatWasEarnedWhileTheFileCouldNotBeReadWasN
             wait 3
             set setting:totalCoins_KN 42000
             wait 1)");
-    makeUnreadable();
-    play(R"(relaunch
-            launch
-            wait 1
-            expect shown:SavingNotice/Card true
+    relaunchUnreadable();
+    play(R"(expect shown:SavingNotice/Card true
             set setting:totalCoins_KN 1000
             wait 2)");
     EXPECT_THAT(told(), HasSubstr("can't be opened"));
@@ -145,11 +143,8 @@ TEST_F(ProgressNotice, AGiftOfferedWhileTheFileCouldNotBeReadGoesOnceItIsRead) {
             tap ClaimBtn
             set setting:totalCoins_KN 42000
             wait 1)");
-    makeUnreadable();
-    play(R"(relaunch
-            launch
-            wait 1
-            expect shown:WelcomeGift true)");
+    relaunchUnreadable();
+    play("expect shown:WelcomeGift true");
 
     makeReadable();
     play(R"(wait 1.5
