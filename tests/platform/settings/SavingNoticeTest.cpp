@@ -28,6 +28,18 @@ protected:
     }
 
     static std::string told() { return component<Text>("SavingNotice/Card/Message").text; }
+
+    /// Launches again with a folder where the file should be, which cannot be read even by a process that
+    /// ignores permissions, until `makeReadable`.
+    void relaunchUnreadable() {
+        fs::rename(session.profile() / "settings.db", session.profile() / "kept");
+        fs::create_directory(session.profile() / "settings.db");
+        play("relaunch\nlaunch\nwait 1");
+    }
+    void makeReadable() const {
+        fs::remove(session.profile() / "settings.db");
+        fs::rename(session.profile() / "kept", session.profile() / "settings.db");
+    }
 };
 
 TEST_F(ProgressNotice, StaysInEverySceneWhileProgressCannotBeSavedAndGoesOnceItIs) {
@@ -83,20 +95,13 @@ TEST_F(ProgressNotice, SaysAtOnceThatWhatWasEarnedWhileTheFileCouldNotBeReadWasN
             wait 3
             set setting:totalCoins_KN 42000
             wait 1)");
-    // A folder where the file should be cannot be read even by a process that ignores permissions.
-    const fs::path file = session.profile() / "settings.db";
-    fs::rename(file, session.profile() / "kept");
-    fs::create_directory(file);
-    play(R"(relaunch
-            launch
-            wait 1
-            expect shown:SavingNotice/Card true
+    relaunchUnreadable();
+    play(R"(expect shown:SavingNotice/Card true
             set setting:totalCoins_KN 1000
             wait 2)");
     EXPECT_THAT(told(), HasSubstr("can't be opened"));
 
-    fs::remove(file);
-    fs::rename(session.profile() / "kept", file);
+    makeReadable();
     play(R"(wait 1.5
             expect shown:SavingNotice/Card true
             expect setting:totalCoins_KN 42000)");
@@ -138,16 +143,10 @@ TEST_F(ProgressNotice, AGiftOfferedWhileTheFileCouldNotBeReadGoesOnceItIsRead) {
             tap ClaimBtn
             set setting:totalCoins_KN 42000
             wait 1)");
-    const fs::path file = session.profile() / "settings.db";
-    fs::rename(file, session.profile() / "kept");
-    fs::create_directory(file);
-    play(R"(relaunch
-            launch
-            wait 1
-            expect shown:WelcomeGift true)");
+    relaunchUnreadable();
+    play("expect shown:WelcomeGift true");
 
-    fs::remove(file);
-    fs::rename(session.profile() / "kept", file);
+    makeReadable();
     play(R"(wait 1.5
             expect shown:WelcomeGift false
             expect setting:totalCoins_KN 42000
